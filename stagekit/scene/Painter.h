@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "scene/Node.h"
+#include "scene/Texture.h"
+
+namespace stagekit {
+
+/// The whole of a picture, as a part of itself.
+inline constexpr Rect kWholePicture{0, 0, 1, 1};
+
+/// Turns nodes into triangles and hands them to the canvas in as few batches as their order allows.
+/// Without a graphics card a frame costs what it covers, so it draws nothing that cannot show.
+class Painter {
+public:
+    /// Paints a space of `area` design units onto the `pixels` that the canvas is aimed at.
+    Painter(Canvas& canvas, Size area, Size pixels);
+    ~Painter() { flush(); }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Draws a node and its visible children with the node's own transform, not its parents'.
+    void paint(const Node& node);
+
+    /// Draws `part` of a texture that is stretched over `size` in the space of `placement`.
+    void drawPicture(const Texture& texture, const Transform& placement, Size size, Pixel tint,
+                     Blend blend = kPaintOver, const Rect& part = kWholePicture);
+    void drawBitmap(Bitmap& bitmap, const Transform& placement, Size size, Pixel tint, Blend blend,
+                    const Rect& part);
+    /// Fills a quad with a plain colour for each corner.
+    void fill(const Quad& corners, const std::array<Pixel, 4>& colors);
+
+    /// How many pixels one design unit covers along each axis.
+    Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// The box around all that was added to the picture. Erasing adds nothing.
+    const Rect& inked() const { return inked_; }
+
+private:
+    struct Placed {
+        const Node* node;
+        Transform placement;
+    };
+
+    void collect(const Node& node, const Transform& parent);
+    void add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& source,
+             const std::array<Pixel, 4>& tints);
+    void flush();
+
+    Canvas& canvas_;
+    Rect area_;
+    Vec2 pixelsPerUnit_;
+    Rect inked_;
+    std::vector<Placed> queue_;
+
+    // The batch that is being filled.
+    Bitmap* bitmap_ = nullptr;
+    Ref<const Texture> texture_;
+    Blend blend_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> corners_;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,61 @@
+#include "scene/RenderTarget.h"
+
+#include "core/Log.h"
+#include "scene/Stage.h"
+
+namespace stagekit {
+
+RenderTarget::RenderTarget(int width, int height) {
+    setSize({static_cast<float>(width), static_cast<float>(height)});
+    setAnchor({0.5f, 0.5f});
+}
+
+void RenderTarget::drawInto(const std::function<void(Painter&)>& drawing) {
+    Canvas& canvas = stage().canvas();
+    if (!bitmap_)
+        bitmap_ = canvas.makeTarget(static_cast<int>(size().width), static_cast<int>(size().height));
+    if (!bitmap_) return;
+
+    canvas.aimAt(bitmap_.get());
+    if (isEmpty()) canvas.clear({});
+    {
+        Painter painter(canvas, size(), size());
+        drawing(painter);
+        inked_ = inked_.unitedWith(painter.inked());
+    }
+    canvas.aimAt(nullptr);
+}
+
+void RenderTarget::bake(std::initializer_list<const Node*> nodes) {
+    drawInto([nodes](Painter& painter) {
+        for (const Node* node : nodes) painter.paint(*node);
+    });
+}
+
+Image RenderTarget::read() const {
+    if (isEmpty()) return {static_cast<int>(size().width), static_cast<int>(size().height)};
+    Canvas& canvas = stage().canvas();
+    canvas.aimAt(bitmap_.get());
+    Image image = canvas.read();
+    canvas.aimAt(nullptr);
+    return image;
+}
+
+bool RenderTarget::save(const std::filesystem::path& file) const {
+    const std::string png = stage().canvas().encode(read());
+    const std::error_code error = png.empty() ? make_error_code(std::errc::io_error) : replaceFile(file, png);
+    if (error) logWarning("cannot save the picture %s: %s", file.c_str(), error.message().c_str());
+    return !error;
+}
+
+void RenderTarget::draw(Painter& painter, const Transform& placement) const {
+    if (isEmpty()) return;
+    // One pixel more all round, because smoothing spreads the edge.
+    const auto [width, height] = size();
+    const Rect part{(inked_.x - 1) / width, (inked_.y - 1) / height, (inked_.width + 2) / width,
+                    (inked_.height + 2) / height};
+    painter.drawBitmap(*bitmap_, placement, size(), Pixel::of(color(), opacity()), kPaintOver,
+                       part.clippedTo(kWholePicture));
+}
+
+}  // namespace stagekit

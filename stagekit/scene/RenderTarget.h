@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "scene/Painter.h"
+
+namespace stagekit {
+
+/// A picture to draw into, anchored at its centre and transparent at first. It takes no memory until
+/// something is drawn, and showing it costs only the part that was drawn on.
+class RenderTarget : public Node {
+public:
+    RenderTarget(int width, int height);
+
+    /// Hands out a painter for the target, over what it holds. The drawing is there when this returns.
+    void drawInto(const std::function<void(Painter&)>& drawing);
+    /// Paints the nodes in turn, each with its own transform and not its parents'.
+    void bake(std::initializer_list<const Node*> nodes);
+    void clear() { inked_ = {}; }
+    bool isEmpty() const { return inked_.isEmpty(); }
+
+    Image read() const;
+    /// Saves a PNG without an alpha channel. On failure an earlier file stays whole, and the log says why.
+    [[nodiscard]] bool save(const std::filesystem::path& file) const;
+
+    void draw(Painter& painter, const Transform& placement) const override;
+
+private:
+    std::unique_ptr<Bitmap> bitmap_;
+    Rect inked_;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,122 @@
+#include "scene/Stage.h"
+
+#include <cassert>
+#include <mutex>
+
+#include "scene/App.h"
+#include "scene/Painter.h"
+#include "scene/RoundFade.h"
+
+namespace stagekit {
+namespace {
+
+Stage* currentStage = nullptr;
+thread_local bool isGameThread = false;
+
+std::mutex mailboxLock;
+std::vector<std::function<void()>> mailbox;
+
+std::vector<std::function<void()>> emptyMailbox() {
+    const std::lock_guard lock(mailboxLock);
+    return std::exchange(mailbox, {});
+}
+
+}  // namespace
+
+Stage& stage() {
+    assert(currentStage && isGameThread);
+    return *currentStage;
+}
+
+void runOnGameThread(std::function<void()> work) {
+    if (isGameThread) return work();
+    const std::lock_guard lock(mailboxLock);
+    mailbox.push_back(std::move(work));
+}
+
+Stage::Stage(Platform platform)
+    : platform_(std::move(platform)),
+      settings_(files().writableDirectory() / "settings.xml"),
+      chance_(platform_.seed),
+      decorativeChance_(~platform_.seed) {
+    assert(!currentStage);
+    currentStage = this;
+    isGameThread = true;
+}
+
+Stage::~Stage() {
+    if (running_) running_->leaveStage();
+    currentStage = nullptr;
+    isGameThread = false;
+}
+
+void Stage::openView(const std::string& name) {
+    canvas_ =
+        platform_.openView(name, App::current() ? App::current()->contextAttributes() : ContextAttributes{});
+}
+
+Size Stage::windowSize() const {
+    return designSize_ == Size{} && canvas_ ? canvas_->size() : designSize_;
+}
+
+void Stage::roundFadeTo(Ref<Scene> scene, float seconds) {
+    if (!scene) return;
+    // Whoever asked for the scene that loses may still be at work in it.
+    if (next_) keepUntilFrameEnds(next_);
+    next_ = std::move(scene);
+    nextFadeSeconds_ = seconds;
+    if (!running_) changeScene();
+}
+
+bool Stage::isInTransition() const {
+    return dynamic_cast<const RoundFade*>(running_.get()) != nullptr;
+}
+
+void Stage::advance() {
+    for (const auto& work : emptyMailbox()) work();
+    if (isPaused_) return;
+
+    changeScene();
+    ++frameNumber_;
+    moveNodes();
+    changeScene();
+    removed_.clear();
+}
+
+// Callbacks may rebuild the tree, so who moves in this frame is settled before the first of them runs.
+void Stage::moveNodes() {
+    if (!running_) return;
+    running_->visitInDrawingOrder([this](Node& node) {
+        if (node.hasMotion()) moving_.emplace_back(&node);
+    });
+    const Frame frame{frameNumber_, frameInterval_};
+    for (const Ref<Node>& node : moving_) node->actions_.advance(*node, frame);
+    for (const Ref<Node>& node : moving_) node->timers_.advance(*node, frame);
+    moving_.clear();
+}
+
+void Stage::changeScene() {
+    auto* fade = dynamic_cast<RoundFade*>(running_.get());
+    if (fade && (next_ || fade->isOver())) install(fade->releaseIncoming());
+    if (!next_) return;
+
+    Ref<Scene> next = std::move(next_);
+    if (running_ && nextFadeSeconds_ > 0)
+        next = make<RoundFade>(nextFadeSeconds_, std::exchange(running_, nullptr), next);
+    install(std::move(next));
+}
+
+void Stage::install(Ref<Scene> scene) {
+    if (running_) running_->leaveStage();
+    running_ = std::move(scene);
+    running_->enterStage();
+    input_.setScene(isInTransition() ? nullptr : running_.get());
+    textures_.dropUnused();
+}
+
+void Stage::draw() {
+    canvas_->clear(Pixel::of({0, 0, 0}));
+    if (running_) Painter(*canvas_, windowSize(), canvas_->size()).paint(*running_);
+}
+
+}  // namespace stagekit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "core/Ref.h"
+#include "services/Canvas.h"
+
+namespace stagekit {
+
+/// A picture that is ready to draw. One pixel is one design unit.
+class Texture : public Counted {
+public:
+    /// An empty image gives a texture without size, which draws nothing.
+    Texture(std::string name, const Image& image);
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    Bitmap* bitmap() const { return bitmap_.get(); }
+
+    /// The part that is not transparent, in fractions of the picture from its bottom left.
+    const Rect& ink() const { return ink_; }
+    bool isOpaque() const { return isOpaque_; }
+
+private:
+    std::string name_;
+    Size size_;
+    std::unique_ptr<Bitmap> bitmap_;
+    Rect ink_;
+    bool isOpaque_ = false;
+};
+
+/// Loads each picture once. Whoever holds a texture keeps it when the cache lets go.
+class TextureCache {
+public:
+    /// Never null: a missing or broken picture is reported and comes back empty.
+    Ref<Texture> load(const std::string& name);
+
+    void clear() { textures_.clear(); }
+    void dropUnused();
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+/// A picture from the stage's cache.
+Ref<Texture> loadTexture(const std::string& name);
+
+}  // namespace stagekit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "core/Geometry.h"
+
+namespace stagekit::sdl {
+
+/// Turns the desktop's events into what a phone would send: one touch at a time, the back key, and
+/// trips to the background.
+class Controls {
+public:
+    /// Takes all waiting events, once a frame. Returns false when the user closes the game.
+    bool poll();
+
+private:
+    /// The mouse, or a finger by its id.
+    using Pointer = SDL_FingerID;
+    static constexpr Pointer kMouse = -1;
+
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void press(Pointer pointer, Vec2 location);
+    void move(Pointer pointer, Vec2 location);
+    void release(Pointer pointer, Vec2 location);
+    void endTouch();
+    void deliverMove();
+    void setInBackground(bool inBackground);
+
+    std::optional<Pointer> holder_;
+    Vec2 location_;
+    bool hasMoved_ = false;
+    bool mayDeliverMove_ = true;
+    bool isInBackground_ = false;
+};
+
+}  // namespace stagekit::sdl

@@ -1,0 +1,116 @@
+#include "sdl/Images.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <span>
+
+#include "sdl/Sdl.h"
+
+namespace stagekit::sdl {
+namespace {
+
+Pixel premultiplied(SDL_Color color) {
+    return Pixel::of({color.r, color.g, color.b}, color.a);
+}
+
+template <class Source, class Convert>
+Image convertRows(const SDL_Surface& surface, Convert convert) {
+    Image image(surface.w, surface.h);
+    for (std::ptrdiff_t row = 0; row < surface.h; ++row) {
+        const void* line = static_cast<const Uint8*>(surface.pixels) + row * surface.pitch;
+        std::ranges::transform(std::span(static_cast<const Source*>(line), surface.w),
+                               image.pixels.begin() + row * surface.w, convert);
+    }
+    return image;
+}
+
+// Most assets have a palette, and then only its entries need multiplying.
+Image fromPalette(SDL_Surface& surface) {
+    std::array<Pixel, 256> palette{};
+    const SDL_Palette& colors = *surface.format->palette;
+    std::transform(colors.colors, colors.colors + colors.ncolors, palette.begin(), premultiplied);
+    if (Uint32 transparent = 0; SDL_GetColorKey(&surface, &transparent) == 0)
+        palette[transparent & 0xff] = {};
+    return convertRows<Uint8>(surface, [&](Uint8 index) { return palette[index]; });
+}
+
+Image toImage(const Surface& surface) {
+    if (!surface) return {};
+    if (surface->format->format == SDL_PIXELFORMAT_INDEX8) return fromPalette(*surface);
+    const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return rgba ? convertRows<SDL_Color>(*rgba, premultiplied) : Image{};
+}
+
+std::string lettersOf(const std::string& name) {
+    std::string letters;
+    for (const unsigned char character : name) {
+        if (std::isalnum(character)) letters += static_cast<char>(std::tolower(character));
+    }
+    return letters;
+}
+
+std::map<std::string, std::filesystem::path> installedFonts() {
+    std::map<std::string, std::filesystem::path> fonts;
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts", "/system/fonts"}) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator file(folder, error), end; file != end;
+             file.increment(error)) {
+            const std::filesystem::path& path = file->path();
+            if (path.extension() == ".ttf" || path.extension() == ".otf")
+                fonts[lettersOf(path.stem())] = path;
+        }
+    }
+    return fonts;
+}
+
+}  // namespace
+
+Image decodeImage(const std::filesystem::path& file) {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    return stream ? toImage(Surface(IMG_LoadPNG_RW(stream.get()))) : Image{};
+}
+
+std::string encodePng(const Image& image) {
+    const Surface rgb(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!rgb || SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                  image.width * 4, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) != 0) {
+        return {};
+    }
+
+    std::string png;
+    const Owned<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
+    stream->hidden.unknown.data1 = &png;
+    stream->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    return IMG_SavePNG_RW(rgb.get(), stream.get(), 0) == 0 ? png : "";
+}
+
+Image letterText(const std::string& text, const std::filesystem::path& font, float size) {
+    if (TTF_Init() != 0) return {};
+    Image image;
+    if (const Owned<TTF_Font, TTF_CloseFont> face{TTF_OpenFont(font.c_str(), static_cast<int>(size))}) {
+        image = toImage(
+            Surface(TTF_RenderUTF8_Blended_Wrapped(face.get(), text.c_str(), {255, 255, 255, 255}, 0)));
+    }
+    TTF_Quit();
+    return image;
+}
+
+std::filesystem::path findSystemFont(const std::string& family) {
+    static const auto fonts = installedFonts();
+    const std::string wanted = lettersOf(family);
+    for (const std::string& name : {wanted, wanted + "regular", {"dejavusans"}, {"notosansregular"}}) {
+        if (fonts.contains(name)) return fonts.at(name);
+    }
+    return fonts.empty() ? std::filesystem::path{} : fonts.begin()->second;
+}
+
+}  // namespace stagekit::sdl

@@ -1,0 +1,90 @@
+// All that the stage needs of a window and a graphics card.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "core/Geometry.h"
+#include "services/Image.h"
+
+namespace stagekit {
+
+/// Bits per channel that the application asks of its window.
+struct ContextAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 0;
+    int depth = 0;
+    int stencil = 0;
+};
+
+enum class BlendFactor { Zero, One, OneMinusSourceAlpha, OneMinusDestinationAlpha };
+
+/// A drawn pixel becomes `source` × the picture's pixel + `destination` × the pixel that was there.
+struct Blend {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    /// Whether a transparent pixel of the picture changes nothing, and so need not be drawn.
+    constexpr bool ignoresTransparentPixels() const {
+        return destination == BlendFactor::One || destination == BlendFactor::OneMinusSourceAlpha;
+    }
+    constexpr bool onlyErases() const { return source == BlendFactor::Zero; }
+    constexpr bool operator==(const Blend&) const = default;
+};
+
+inline constexpr Blend kPaintOver{};
+inline constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
+
+/// A corner of a triangle. Both points count from the top left: `position` in pixels, `source` in
+/// fractions of the bitmap.
+struct Vertex {
+    Vec2 position;
+    Pixel tint;
+    Vec2 source;
+};
+
+/// Pixels that the canvas keeps for drawing. None may outlive its canvas.
+class Bitmap {
+public:
+    virtual ~Bitmap() = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    /// The window's size in pixels.
+    virtual Size size() const = 0;
+
+    /// Both give null when the graphics card refuses.
+    virtual std::unique_ptr<Bitmap> upload(const Image& image) = 0;
+    virtual std::unique_ptr<Bitmap> makeTarget(int width, int height) = 0;
+
+    /// Chooses what `clear`, `draw` and `read` work on: a bitmap from `makeTarget`, or null for the window.
+    virtual void aimAt(Bitmap* target) = 0;
+    virtual void clear(Pixel fill) = 0;
+    /// Draws triangles, in their plain tint when there is no bitmap.
+    virtual void draw(Bitmap* bitmap, Blend blend, std::span<const Vertex> vertices,
+                      std::span<const int> corners) = 0;
+    virtual Image read() = 0;
+
+    /// Waits until everything asked for so far is really drawn.
+    virtual void finish() = 0;
+    /// Shows what was drawn into the window.
+    virtual void present() = 0;
+
+    /// An empty image when the file is no picture.
+    virtual Image decode(const std::filesystem::path& file) = 0;
+    /// The bytes of a PNG file without an alpha channel; none on failure.
+    virtual std::string encode(const Image& image) = 0;
+    /// The text in white; an empty image when the file is no font.
+    virtual Image letter(const std::string& text, const std::filesystem::path& font, float size) = 0;
+    /// The file of an installed font, or of the nearest one.
+    virtual std::filesystem::path systemFont(const std::string& family) = 0;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace stagekit {
+
+/// Where the assets lie, and the one directory that the game may write to.
+class Files {
+public:
+    Files(std::filesystem::path assets, std::filesystem::path writable)
+        : assets_(std::move(assets)), writable_(std::move(writable)) {}
+
+    std::filesystem::path asset(const std::string& name) const { return assets_ / name; }
+    const std::filesystem::path& writableDirectory() const { return writable_; }
+
+    /// Warns of an asset that is missing or broken, the first time only.
+    void reportMissing(const std::string& name);
+
+    /// Told of each name that `reportMissing` warns of.
+    std::function<void(const std::string& name)> onMissing;
+
+private:
+    std::filesystem::path assets_;
+    std::filesystem::path writable_;
+    std::set<std::string> reported_;
+};
+
+/// Replaces a file in one step: whatever happens, it holds all of its old content or all of the new.
+/// The error, when there is one, says why it holds the old.
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace stagekit

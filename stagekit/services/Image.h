@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/Color.h"
+
+namespace stagekit {
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    bool isEmpty() const { return pixels.empty(); }
+    const Pixel& at(int column, int row) const {
+        return pixels[static_cast<std::size_t>(row) * width + column];
+    }
+};
+
+}  // namespace stagekit

@@ -1,0 +1,109 @@
+#include "services/Settings.h"
+
+#include <array>
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/Text.h"
+#include "services/Files.h"
+
+namespace stagekit {
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_, ignored)) return;
+
+    pugi::xml_document document;
+    if (!document.load_file(file_.c_str()) || !document.child("settings")) {
+        setDamagedFileAside();
+        return;
+    }
+    for (const pugi::xml_node setting : document.child("settings").children("setting")) {
+        values_[setting.attribute("key").value()] = setting.attribute("value").value();
+    }
+}
+
+void Settings::setDamagedFileAside() {
+    std::error_code error;
+    std::filesystem::path aside = file_.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = formatted("%s.damaged-%d", file_.c_str(), copy);
+    }
+    std::filesystem::rename(file_, aside, error);
+    mayWrite_ = !error;
+    if (error) {
+        logWarning("%s is damaged and cannot be moved (%s); settings will not be saved", file_.c_str(),
+                   error.message().c_str());
+    } else {
+        logWarning("the saved settings are damaged; they were set aside as %s", aside.c_str());
+    }
+}
+
+bool Settings::getBool(const std::string& key) const {
+    return getString(key) == "true";
+}
+
+int Settings::getInt(const std::string& key) const {
+    return leadingInt(getString(key)).value_or(0);
+}
+
+float Settings::getFloat(const std::string& key) const {
+    return leadingFloat(getString(key)).value_or(0);
+}
+
+std::string Settings::getString(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? "" : found->second;
+}
+
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+Settings& Settings::setBool(const std::string& key, bool value) {
+    return setString(key, value ? "true" : "false");
+}
+
+Settings& Settings::setInt(const std::string& key, int value) {
+    return setString(key, std::to_string(value));
+}
+
+Settings& Settings::setFloat(const std::string& key, float value) {
+    std::array<char, 32> digits{};
+    return setString(key, {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr});
+}
+
+Settings& Settings::setString(const std::string& key, const std::string& value) {
+    const auto [entry, isNew] = values_.try_emplace(key);
+    hasChanged_ |= isNew || entry->second != value;
+    entry->second = value;
+    return *this;
+}
+
+void Settings::flush() {
+    if (!hasChanged_ || !mayWrite_) return;
+
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values_) {
+        pugi::xml_node setting = root.append_child("setting");
+        setting.append_attribute("key") = key.c_str();
+        setting.append_attribute("value") = value.c_str();
+    }
+    std::ostringstream xml;
+    document.save(xml, "  ");
+
+    const std::error_code error = replaceFile(file_, xml.str());
+    hasChanged_ = static_cast<bool>(error);
+    if (error && !std::exchange(hasWarned_, true)) {
+        logWarning("cannot save the settings to %s: %s", file_.c_str(), error.message().c_str());
+    }
+}
+
+}  // namespace stagekit
