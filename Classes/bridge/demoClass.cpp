@@ -1,0 +1,145 @@
+#include "bridge/demoClass.h"
+
+#include "bridge/Application.h"
+#include "core/Log.h"
+#include "core/Text.h"
+#include "kit/Globals.h"
+#include "motion/Actions.h"
+#include "scene/Stage.h"
+
+namespace tovaline {
+namespace {
+
+constexpr const char* kAppActivity = "org/stagekit/cpp/AppActivity";
+constexpr const char* kBaseActivity = "org/stagekit/lib/StagekitActivity";
+constexpr const char* kVideoActivity = "org/stagekit/lib/BrivoraActivityWithoutMoreRate";
+constexpr const char* kSurfaceView = "org/stagekit/lib/StagekitGLSurfaceView";
+constexpr const char* kBridge = "com/quenfold/stagekit/jni/AndroidJNI";
+
+constexpr const char* kVideoAdKey = "isAdColonyAdAvailable";
+
+HostMethod plainMethod(const char* classPath, const char* name) {
+    return {classPath, name, "()V"};
+}
+
+HostMethod activityGetter(const char* name) {
+    return {kAppActivity, name, "()Lorg/stagekit/cpp/AppActivity;"};
+}
+
+void callHost(const HostMethod& method) {
+    stage().host().call(method, {});
+}
+
+void sendText(const char* classPath, const char* name, const std::string& text) {
+    stage().host().call({classPath, name, "(Ljava/lang/String;)V"}, {text});
+}
+
+void callBanner(const char* name) {
+    stage().host().callOnResult(activityGetter("getAd"), plainMethod(kAppActivity, name));
+}
+
+void noteVideoAd(const char* message, bool isAvailable) {
+    runOnGameThread([=] {
+        stage().host().showMessage(message, message);
+        settings().setBool(kVideoAdKey, isAvailable).flush();
+    });
+}
+
+}  // namespace
+
+void Application::ShowFullScreenAd() {
+    callHost(plainMethod(kBaseActivity, "showInterstitialAd"));
+}
+
+void demoClass::getInstance() {
+    callHost(activityGetter("getInstance"));
+}
+
+void demoClass::setMultiTouchOn(bool on) {
+    callHost(plainMethod(kSurfaceView, on ? "multitouchon" : "multitouchoff"));
+}
+
+void demoClass::My_LanguageCodeIs(int languageId) {
+    sendText(kAppActivity, "call_multilang", std::to_string(languageId));
+}
+
+void demoClass::Open_Share_Sheet() {
+    sendText(kBridge, "SaveImageAndroidJNI", kSharedPicture);
+}
+
+void demoClass::saveToGallry(const std::string& file) {
+    sendText(kBridge, "SaveImageToGallery", file);
+}
+
+void demoClass::ZYRPromotion_ShowMoreButton() {
+    callHost(activityGetter("showMore"));
+}
+
+void demoClass::ZYRPromotion_HideMoreButton() {
+    callHost(activityGetter("hideMore"));
+}
+
+void demoClass::ZYRPromotion_ShowHomeScreenPopup(bool show) {
+    callHost(activityGetter(show ? "mainScreenTrue" : "mainScreenFalse"));
+}
+
+void demoClass::ShowFullScreenAd() {
+    Application::instance().ShowFullScreenAd();
+}
+
+void demoClass::Show_Banner() {
+    callBanner("adshow");
+}
+
+void demoClass::Hide_Banner() {
+    callBanner("adhide");
+}
+
+void demoClass::ShowAdColonyAd() {
+    callHost(plainMethod(kVideoActivity, "showAdColonyVideoAd"));
+}
+
+bool demoClass::isAdcolonyAdAvailable() {
+    return settings().getBool(kVideoAdKey);
+}
+
+void demoClass::ScaleMyView_Global() {
+    Scene* scene = stage().runningScene();
+    if (!scene) return;
+
+    // The scene keeps to the edge that the banner leaves free.
+    scene->setAnchor({0.5f, settings().getBool("Ad_Gravity_Bottom") ? 1.0f : 0.0f});
+    const float factor = ScalePixels / 100;
+    logDebug("Scale : %f", factor);
+    if (scene->scaleY() == factor) return;
+
+    scene->setScaleY(1);
+    scene->run(scaleTo(0.5f, 1, factor));
+    settings().setFloat("Scale_Ratio", factor).flush();
+}
+
+void hostCallbacks::ScaleMyView(const char* text) {
+    runOnGameThread([report = std::string(text ? text : "")] {
+        const std::optional<int> percent = leadingInt(report);
+        if (!percent || *percent < 0) {
+            return logWarning("ignoring the banner scale \"%s\": it is no percentage", report.c_str());
+        }
+        ScalePixels = static_cast<float>(*percent) + 1;
+        demoClass::ScaleMyView_Global();
+        logDebug("%d View Scale", *percent);
+    });
+}
+
+void hostCallbacks::isAdColonyAdAvailable() {
+    noteVideoAd("AdColony ad Available", true);
+}
+
+void hostCallbacks::AdColonyVideoShown() {
+    noteVideoAd("AdColony Video Compelte", false);
+}
+
+void hostCallbacks::saveShareCallback() {
+    runOnGameThread([] { logDebug("Sharing Done"); });
+}
+
+}  // namespace tovaline

@@ -1,0 +1,26 @@
+// Wearing a cover away along the finger's path.
+#pragma once
+
+#include <functional>
+
+#include "scene/RenderTarget.h"
+#include "scene/Sprite.h"
+
+namespace tovaline {
+
+using namespace stagekit;
+
+/// A brush with this blend wipes out the cover where its own picture is opaque.
+inline constexpr Blend kEraseUnderPicture{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
+/// A brush with this blend wipes out the opaque pixels under its whole rectangle, and thins the others.
+inline constexpr Blend kEraseUnderRectangle{BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha};
+
+/// Stamps the brush one unit apart from `from` towards `to`, and stops short of `to`. A stroke of one
+/// unit or less stamps nothing and returns false.
+bool stampStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to);
+
+/// Stamps the brush one unit apart from `from`, or just short of it, right up to `to`. Each stamp is
+/// turned at random, which gives the stroke a rubbed edge.
+void stampRoughStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to);
+
+}  // namespace tovaline

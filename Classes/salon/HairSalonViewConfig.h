@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tovaline {
+
+class HairSalonViewConfig {
+public:
+    static void Initialize() {}
+};
+
+}  // namespace tovaline

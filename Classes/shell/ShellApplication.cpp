@@ -1,0 +1,107 @@
+#include "shell/ShellApplication.h"
+
+#include <algorithm>
+
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/demoClass.h"
+#include "core/Text.h"
+#include "salon/HairSalonViewConfig.h"
+#include "shell/Language.h"
+#include "shell/SplashActivity.h"
+
+namespace tovaline {
+namespace {
+
+/// Skeleton animations list their flags' names under the numbers from 1000 up to "SpineResetData".
+/// That number may be anything, so this walks the keys that exist instead of counting up to it.
+void resetSkeletonKeys() {
+    constexpr int kFirstKey = 1000;
+    const int lastKey = settings().getInt("SpineResetData");
+    const auto clearFlag = [](const std::string& name) {
+        settings().setBool("SpineDataFlag_" + name, false).flush();
+    };
+
+    int keysFound = 0;
+    for (const std::string& key : settings().keys()) {
+        const int number = leadingInt(key).value_or(0);
+        if (number < kFirstKey || number > lastKey || key != std::to_string(number)) continue;
+        clearFlag(settings().getString(key));
+        ++keysFound;
+    }
+    // Every number without a key names the same flag: the one with the empty name.
+    if (lastKey >= kFirstKey + keysFound) clearFlag("");
+
+    settings().setInt("SpineIndex", 1).flush();
+    settings().setBool("IsAppOpenFirsTime_Spine", false).flush();
+    settings().setInt("SpineResetData", kFirstKey).flush();
+}
+
+void classifyWindow() {
+    const Size window = stage().windowSize();
+    GlobalSizeX = window.width;
+    GlobalSizeY = window.height;
+    isIphone6 = window == Size{2208, 1242} || window == Size{1334, 750};
+    if (isIphone6 || window == Size{320, 568} || window == Size{640, 1136}) I5_Width = 44;
+    isIphone5 = true;
+}
+
+void writeAdDefaults() {
+    settings().setFloat("AdScaleRatio", 1).flush();
+    settings().setFloat("Scale_Ratio", 1).flush();
+    settings().setBool("Ad_Gravity_Bottom", true).flush();
+}
+
+}  // namespace
+
+ShellApplication::ShellApplication() {
+    resetGlobals();
+}
+
+ContextAttributes ShellApplication::contextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool ShellApplication::launch() {
+    if (!stage().hasView()) stage().openView("AndroidSampleProject");
+
+    settleLanguage();
+    demoClass::My_LanguageCodeIs(LanguageID);
+    HairSalonViewConfig::Initialize();
+    resetSkeletonKeys();
+    towerPositions = std::make_unique<Plist>(Plist::load(stage().files(), "MultiLanguage.plist"));
+    classifyWindow();
+    GoogleAnalytics::setTrackerWithTrackingId(TOVALINE_TRACKING_ID);
+    resetSkeletonKeys();
+    writeAdDefaults();
+
+    stage().setFrameStatistics(false);
+    stage().setFrameInterval(1.0 / 60);
+    stage().setDesignSize(kDesignSize);
+    measureWindow();
+    stage().replaceScene(SplashActivity::createScene());
+
+    demoClass::Initialize_AdmobBanner();
+    demoClass::LoadZYRPromotion();
+    return true;
+}
+
+// The music is not paused: it plays on in silence.
+void ShellApplication::enterBackground() {
+    stage().pause();
+    audio().pauseAllEffects();
+    audio().setEffectsVolume(0);
+    audio().setMusicVolume(0);
+}
+
+void ShellApplication::enterForeground() {
+    stage().resume();
+    audio().resumeAllEffects();
+    if (music == 1) audio().setMusicVolume(1);
+    if (effects == 1) audio().setEffectsVolume(1);
+}
+
+int ShellApplication::getCurrentLanguageID() const {
+    return languageIdOf(stage().deviceLanguage());
+}
+
+}  // namespace tovaline

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/Activity.h"
+
+namespace tovaline {
+
+class TreatmentView : public Activity, public Factories<TreatmentView> {
+public:
+    bool init() { return true; }
+};
+
+}  // namespace tovaline
