@@ -56,6 +56,7 @@ void Painter::add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& 
     if (covered.isEmpty()) return;
     if (!blend.onlyErases()) inked_ = inked_.unitedWith(covered);
 
+    if (blend.ignoresPicture()) bitmap = nullptr;
     if (bitmap != bitmap_ || blend != blend_) flush();
     bitmap_ = bitmap;
     blend_ = blend;

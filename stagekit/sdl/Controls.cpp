@@ -1,5 +1,7 @@
 #include "sdl/Controls.h"
 
+#include <SDL.h>
+
 #include "scene/App.h"
 #include "scene/Stage.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <optional>
 
 #include "core/Geometry.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace stagekit::sdl {
 
@@ -17,7 +19,7 @@ public:
 
 private:
     /// The mouse, or a finger by its id.
-    using Pointer = SDL_FingerID;
+    using Pointer = std::int64_t;
     static constexpr Pointer kMouse = -1;
 
     void handle(const SDL_Event& event);

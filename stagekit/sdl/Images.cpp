@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -45,6 +46,20 @@ Image toImage(const Surface& surface) {
     return rgba ? convertRows<SDL_Color>(*rgba, premultiplied) : Image{};
 }
 
+/// Whether the file's chunks lead to its end mark. The decoder does not notice when it runs out of
+/// bytes, and would read a file that was cut short for ever.
+bool isWholePng(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kAroundData = 12;  // a chunk's length and type before it, its checksum after
+    for (std::size_t chunk = kSignature; chunk + kAroundData <= bytes.size();) {
+        if (bytes.substr(chunk + 4, 4) == "IEND") return true;
+        Uint32 length = 0;
+        std::memcpy(&length, &bytes[chunk], sizeof length);
+        chunk += kAroundData + SDL_SwapBE32(length);
+    }
+    return false;
+}
+
 std::string lettersOf(const std::string& name) {
     std::string letters;
     for (const unsigned char character : name) {
@@ -70,8 +85,11 @@ std::map<std::string, std::filesystem::path> installedFonts() {
 }  // namespace
 
 Image decodeImage(const std::filesystem::path& file) {
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    return stream ? toImage(Surface(IMG_LoadPNG_RW(stream.get()))) : Image{};
+    std::size_t size = 0;
+    const Owned<char, SDL_free> bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
+    if (!bytes || !isWholePng({bytes.get(), size})) return {};
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)));
+    return toImage(Surface(IMG_LoadPNG_RW(stream.get())));
 }
 
 std::string encodePng(const Image& image) {

@@ -89,7 +89,9 @@ private:
     std::shared_ptr<Mix_Chunk> load(const std::string& name) const {
         const auto cached = std::ranges::find(channels_, name, &Channel::name);
         if (cached != channels_.end()) return cached->sound;
-        return {Mix_LoadWAV(files_.asset(name).c_str()), Mix_FreeChunk};
+        // The stream stays ours: the mixer forgets to close one that holds no sound.
+        const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(files_.asset(name).c_str(), "rb"));
+        return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
     }
 
     /// The channel that has been idle longest or, when all are busy, the one that began first.

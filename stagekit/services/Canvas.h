@@ -33,6 +33,10 @@ struct Blend {
         return destination == BlendFactor::One || destination == BlendFactor::OneMinusSourceAlpha;
     }
     constexpr bool onlyErases() const { return source == BlendFactor::Zero; }
+    /// Whether the picture's pixels play no part at all, so that a plain shape does the same for less.
+    constexpr bool ignoresPicture() const {
+        return onlyErases() && destination != BlendFactor::OneMinusSourceAlpha;
+    }
     constexpr bool operator==(const Blend&) const = default;
 };
 

@@ -1,8 +1,19 @@
-// The GL driver keeps memory of its own until the process ends. That is no leak of ours.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libdbus\n";
+// Linked into every program of the sanitized build. The GL driver keeps some memory until the process
+// ends, which is no leak of ours. Leaks are told apart by library, so no library may be unloaded first.
+#pragma GCC visibility push(default)
+extern "C" {
+
+int dlclose(void*) {
+    return 0;
 }
 
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libglapi\nleak:libGLdispatch\nleak:libdbus\n";
+}
+
+const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+}  // extern "C"
+#pragma GCC visibility pop

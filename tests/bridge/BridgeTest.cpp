@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "bridge/demoClass.h"
+#include "kit/Globals.h"
+#include "support/Player.h"
+
+namespace tovaline {
+namespace {
+
+using namespace testing;
+
+TEST(Banner, ShrinksTheRunningSceneTowardsTheTopOnce) {
+    Player player;
+    player.forget().banner(" +90px").wait(0.5s).banner("90");
+    EXPECT_THAT(player.logged(),
+                ElementsAre("Scale : 0.910000", "90 View Scale", "Scale : 0.910000", "90 View Scale"));
+    const Scene& scene = *stage().runningScene();
+    EXPECT_FALSE(scene.isRunningAction());
+    EXPECT_NEAR(scene.boxInWindow().y, 0.09 * 1024, 0.01);
+    EXPECT_NEAR(scene.boxInWindow().top(), 1024, 0.01);
+    EXPECT_EQ(settings().getFloat("Scale_Ratio"), 0.91f);
+
+    player.open(Place::Title);
+    EXPECT_EQ(stage().runningScene()->scaleY(), 1);
+}
+
+TEST(Banner, IgnoresWhatIsNoPercentage) {
+    Player player;
+    player.forget();
+    for (const char* text : {static_cast<const char*>(nullptr), "", "tall", "-5", "99999999999"})
+        hostCallbacks::ScaleMyView(text);
+    player.wait(1s);
+    EXPECT_THAT(player.logged(), AllOf(SizeIs(5), Each(HasSubstr("ignoring"))));
+    EXPECT_EQ(stage().runningScene()->scaleY(), 1);
+    EXPECT_EQ(ScalePixels, 100);
+}
+
+TEST(Banner, IsOnlyNotedWhileNoSceneRuns) {
+    const ScratchDirectory folder;
+    Journal journal;
+    Files files(folder.path(), folder.path());
+    Audio silence;
+    RecordedHost host(journal);
+    const Stage empty({.openView = {}, .files = files, .audio = silence, .host = host, .language = ""});
+    hostCallbacks::ScaleMyView("80");
+    EXPECT_EQ(ScalePixels, 81);
+    EXPECT_THAT(settings().keys(), IsEmpty());
+}
+
+TEST(Host, ItsVideoAdIsRemembered) {
+    const Player player;
+    hostCallbacks::isAdColonyAdAvailable();
+    EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
+    hostCallbacks::AdColonyVideoShown();
+    EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
+}
+
+TEST(Host, MayLackMethods) {
+    Player player;
+    player.host().lacks = {"sendScreen", "hideMore"};
+    player.forget().arriveAt(Place::Title);
+    EXPECT_THAT(player.logged(), ElementsAre("called", "Failed to find static method of sendScreen"));
+    EXPECT_THAT(player.hostCalls(), ElementsAre("mainScreenFalse"));
+}
+
+}  // namespace
+}  // namespace tovaline

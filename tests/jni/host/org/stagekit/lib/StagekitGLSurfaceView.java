@@ -1,0 +1,5 @@
+package org.stagekit.lib;
+
+public class StagekitGLSurfaceView {
+    public static void multitouchoff() { Calls.note("multitouchoff"); }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/Log.h"
+#include "motion/Actions.h"
+#include "scene/Sprite.h"
+#include "scene/Stage.h"
+#include "sdl/Window.h"
+#include "support/Journal.h"
+#include "support/ScratchDirectory.h"
+
+namespace stagekit {
+
+inline void PrintTo(Vec2 point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+inline void PrintTo(Pixel pixel, std::ostream* out) {
+    *out << formatted("rgba(%d, %d, %d, %d)", pixel.red, pixel.green, pixel.blue, pixel.alpha);
+}
+
+MATCHER_P(IsAbout, point, testing::PrintToString(point)) {
+    return distance(arg, point) < 0.01f;
+}
+
+/// A stage of 100 × 100 units and pixels with one empty scene, no game, and a scratch folder for assets.
+class BareStage : public testing::Test {
+protected:
+    static constexpr Pixel kRed{255, 0, 0, 255};
+    static constexpr Pixel kGreen{0, 255, 0, 255};
+    static constexpr Pixel kBlack{0, 0, 0, 255};
+
+    BareStage() {
+        setLogSink([this](LogLevel, std::string_view, const std::string& line) { logged.push_back(line); });
+        bare.openView("test");
+        bare.setDesignSize({100, 100});
+        bare.replaceScene(scene);
+    }
+    ~BareStage() override { setLogSink({}); }
+
+    void wait(double seconds) {
+        for (auto frames = std::lround(seconds * 60); frames > 0; --frames) bare.advance();
+    }
+    void nextFrame() { bare.advance(); }
+
+    static Ref<Sprite> square(int side, Vec2 position, Pixel fill = kRed) {
+        auto sprite = make<Sprite>(make<Texture>("square", Image(side, side, fill)));
+        sprite->setPosition(position);
+        return sprite;
+    }
+    void writePicture(const std::string& name, const Image& image) {
+        folder.write(name, bare.canvas().encode(image));
+    }
+
+    static Pixel at(const Image& image, int x, int y) { return image.at(x, image.height - 1 - y); }
+    Pixel drawnAt(int x, int y) {
+        bare.draw();
+        return at(bare.canvas().read(), x, y);
+    }
+
+    std::vector<std::string> logged;
+    tovaline::ScratchDirectory folder;
+    Files files{folder.path(), folder.path()};
+    Audio silence;
+    tovaline::Journal journal;
+    tovaline::RecordedHost host{journal};
+    Stage bare{{.openView =
+                    [](const auto& name, const auto& bits) {
+                        return sdl::openOffscreen(name, bits, {100, 100});
+                    },
+                .files = files,
+                .audio = silence,
+                .host = host,
+                .language = "en"}};
+    Ref<Scene> scene = make<Scene>();
+};
+
+}  // namespace stagekit
