@@ -10,11 +10,13 @@ constexpr float kLongestStroke = 10000;
 
 }  // namespace
 
-bool stampStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to) {
+bool stampStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to, int stride) {
     const float length = distance(from, to);
     if (!(length > 1 && length < kLongestStroke)) return false;
     cover->drawInto([&](Painter& painter) {
-        for (int step = 0; step < static_cast<int>(length); ++step) {
+        const int last = static_cast<int>(length) - 1;
+        for (int step = 0; step <= last; ++step) {
+            if (step % stride != 0 && step != last) continue;
             brush->setPosition(from + (to - from) * (static_cast<float>(step) / length));
             painter.paint(*brush);
         }
