@@ -12,7 +12,9 @@ _STEPS = 40
 
 
 def sheen(colour):
-    return mix(lighter(colour, 0.25), "#ffcf87", 0.5)
+    """Brown hair gleams gold; fair and dyed hair would look dull in that, and gleams white."""
+    red, green, blue = bytes.fromhex(colour[1:])
+    return mix(lighter(colour, 0.25), "#ffcf87" if blue < green < red < 235 else "#fff6f0", 0.5)
 
 
 def tress(first, second, colour=HAIR_COLOUR, shine=(0.35,), strands=7):
