@@ -172,6 +172,11 @@ std::unique_ptr<Canvas> openWindow(const std::string& title, const ContextAttrib
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+#ifdef __linux__
+    // Asked outside a desktop session, Wayland prints a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
+
     const Subsystem video(SDL_INIT_VIDEO);
     if (!video.isUp()) fail("there is no display to open a window on");
     if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");

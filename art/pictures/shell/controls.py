@@ -3,7 +3,7 @@
 from studio import (BLUE, GOLD, LILAC, ORANGE, PINK, PURPLE, RED, ROSE, TEAL, WHITE, box, button, darker,
                     ellipse, fill, flower, gem, line, place, polar, rounded, shadowed, silhouette)
 
-from .parts import centred
+from .parts import GO_GREEN, centred
 
 SETTING_SIZE = (90, 90)
 SWITCHED_OFF = "#a9a6c4"
@@ -67,7 +67,7 @@ def recipes():
     }
     return {
         **{f"Setting_{name}.png": centred(drawing, SETTING_SIZE, 0.92) for name, drawing in settings.items()},
-        "MainScreen_play.png": centred(button(0, -6, 66, "#4fcf7e", "play"), (160, 160)),
+        "MainScreen_play.png": centred(button(2, -17, 64, GO_GREEN, "play"), (160, 176)),
         "MainScreen_mulity.png": centred(_embossed(_globe(), BLUE), (LANGUAGE_SIDE,) * 2, 0.97),
         "levelscreen_home.png": centred(button(0, 1, 38, PINK, "home"), (HOME_SIDE,) * 2),
         "PopUp_Close.png": centred(button(0, 1, 45, ROSE, "cross"), (100, 100)),

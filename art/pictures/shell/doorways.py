@@ -6,11 +6,11 @@ from pictures.salon import cutters, styling
 from pictures.spa import patches, skin
 from pictures.treatment import blemishes, tools
 from pictures.wardrobe import collection, dresses
-from studio import (BLUE, LILAC, MINT, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE, YELLOW, box, bubble,
-                    clip, darker, fill, inner_shade, lighter, line, place, radial, shadowed, silhouette,
-                    sparkle)
+from studio import (BLUE, LILAC, MINT, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE, YELLOW, box, bubble, clip,
+                    darker, fill, inner_shade, lighter, line, place, radial, shadowed, silhouette, sparkle)
 
 from .parts import GILT, GILT_EDGE, arch, centred, sunburst
+from .title import needle_cap
 
 # Where the game places each, and its size. No two boxes overlap.
 WINDOWS = {
@@ -24,7 +24,8 @@ SHOP_FRONT_SIZE = (300, 280)
 
 def _glazed(outline, colour, inside, in_front=()):
     return [fill(outline, radial(lighter(colour, 0.8), colour, radius=0.7)),
-            clip(outline, sunburst(0, 0, 170, 12, 0.6), inside), inner_shade(outline, darker(colour), 2, -4, 3, 0.6),
+            clip(outline, sunburst(0, 0, 170, 12, 0.6), inside),
+            inner_shade(outline, darker(colour), 2, -4, 3, 0.6),
             line(outline, GILT_EDGE, 13), line(outline, GILT, 9.5), line(outline, WHITE, 2, opacity=0.7),
             in_front]
 
@@ -36,13 +37,14 @@ def _sticker(tool, x, y, scale, turn):
     return shadowed([edge, drawing], 2, 1.5)
 
 
-def _portrait(drawing, y=8, scale=0.3):
-    return place(drawing, 0, y, scale, pivot=(girl.CENTRE, 554))
+def _portrait(drawing, y, scale):
+    return place(drawing, 0, y, scale, pivot=(girl.CENTRE, girl.EYES[0][1]))
 
 
 def _hair_salon():
-    return (ORANGE, _portrait(girl.close_up("happy", hair=lambda: hairstyles.pigtails(girl.HAIR_COLOUR)), 16, 0.27),
-            [_sticker(cutters.scissors(), -44, -96, 0.46, -8), _sticker(styling.comb(), 48, -98, 0.42, -12)])
+    customer = girl.close_up("happy", hair=lambda: hairstyles.pigtails(girl.HAIR_COLOUR))
+    return (ORANGE, _portrait(customer, 22, 0.26),
+            [_sticker(cutters.scissors(), -42, -97, 0.42, 6), _sticker(styling.comb(), 48, -98, 0.4, -12)])
 
 
 def _spa():
@@ -57,7 +59,8 @@ def _treatment():
     spots = [place(blemishes.pimple(), x, y, 1.7) for x, y in ((270, 462), (306, 420), (400, 668))]
     patient = [girl.close_up("sad"), spots, place(tools.plaster(), 488, 456, 1.1, 25)]
     return (MINT, _portrait(patient, 8, 0.32),
-            [_sticker(tools.ice_pack(), -54, -98, 0.45, 6), _sticker(tools.injector(), 42, -14, 0.44, 16)])
+            [_sticker(tools.ice_pack(), -54, -98, 0.45, 6),
+             _sticker([tools.injector(), needle_cap()], 68, -8, 0.46, -8)])
 
 
 def _makeup():
@@ -66,7 +69,8 @@ def _makeup():
                 hairstyles.princess_bun(girl.HAIR_COLOUR)]
 
     return (LILAC, _portrait(girl.close_up(hair=made_up), -4, 0.3),
-            [_sticker(props.lipstick_tube(RED), -56, -98, 0.6, 6), _sticker(props.powder_brush(), 48, -100, 0.52, -10)])
+            [_sticker(props.lipstick_tube(RED), -56, -98, 0.6, 6),
+             _sticker(props.powder_brush(), 48, -100, 0.52, -10)])
 
 
 def _shop_front():

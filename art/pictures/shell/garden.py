@@ -20,9 +20,10 @@ def cloud():
 
 def bush(x, y, radius_x, radius_y, colour=GREEN, blooms=(WHITE, PINK), count=6):
     puffs = scallops(backwards(ellipse(x, y, radius_x, radius_y)[:-1]), 11, radius_y * 0.15) + "Z"
-    spots = strewn(x, count, x - radius_x * 0.75, y - radius_y * 0.7, x + radius_x * 0.75, y + radius_y * 0.75)
-    return [glossy(puffs, colour, glow(x - radius_x * 0.3, y + radius_y * 0.4, radius_x * 0.6, radius_y * 0.5,
-                                       lighter(colour, 0.6), 0.7), width=2, shine=0),
+    half_x, half_y = radius_x * 0.72, radius_y * 0.72
+    spots = strewn(x, count, x - half_x, y - half_y, x + half_x, y + half_y)
+    sunlight = glow(x - half_x / 2, y + half_y / 2, half_x, half_y, lighter(colour, 0.6), 0.7)
+    return [glossy(puffs, colour, sunlight, width=2, shine=0),
             [flower(u, v, 7 + 4 * size, blooms[index % len(blooms)], 70 * size)
              for index, (u, v, size) in enumerate(spots)]]
 
@@ -60,17 +61,18 @@ def _trunk():
 
 def _path():
     outline = symmetric("M384 120L270 120C264 30 220 -50 150 -170L384 -170", 384)
+    courses = ((34, 62, 24), (0, 72, 29), (-40, 84, 35), (-88, 96, 43), (-144, 110, 51))
     stones = [fill(box(384 + (column - row % 2 / 2) * width + 3, y, width - 6, height, 10),
-                   lighter(PINK, 0.62) if (row + column) % 3 == 0 else lighter(PAVING), darker(PAVING, 0.14), 1.5)
-              for row, (y, width, height) in enumerate(((34, 62, 24), (0, 72, 29), (-40, 84, 35), (-88, 96, 43),
-                                                        (-144, 110, 51))) for column in range(-3, 4)]
+                   lighter(PAVING if (row + column) % 3 else BLOSSOM), darker(PAVING, 0.14), 1.5)
+              for row, (y, width, height) in enumerate(courses) for column in range(-3, 4)]
     return [line(outline, WHITE, 12), fill(outline, PAVING, darker(PAVING, 0.25)), clip(outline, stones)]
 
 
 def _garden():
+    spots = strewn(3, 8, 16, -10, 150, 70) + strewn(8, 8, 620, -10, 752, 70)
     daisies = [[leaf(x + 11, y - 7, 9, turn=20), flower(x, y, 8 + 6 * size, (WHITE, YELLOW, PINK)[index % 3])]
-               for left in (10, 570) for index, (x, y, size) in enumerate(strewn(left, 9, left, -60, left + 190, 110))]
-    return [_sky(), _hills(), _fence(), _trunk(), bush(716, 236, 60, 50), bush(40, 190, 60, 36),
+               for index, (x, y, size) in enumerate(spots)]
+    return [_sky(), _hills(), _fence(), _trunk(), bush(716, 236, 60, 50), bush(64, 186, 72, 36),
             glow(392, 96, 360, 50, darker(LAWN, 0.6), 0.6), _path(), daisies,
             bush(40, -84, 110, 56, count=10), bush(730, -84, 110, 56, blooms=(YELLOW, LILAC), count=10)]
 
@@ -78,7 +80,8 @@ def _garden():
 def _crown():
     clumps = ((96, 936, 84, 58), (10, 880, 76, 64), (172, 866, 72, 60), (30, 790, 76, 54), (146, 784, 70, 50),
               (88, 850, 78, 58))
-    return [bush(*clump, lighter(BLOSSOM, index * 0.04), (WHITE, PINK), 7) for index, clump in enumerate(clumps)]
+    return [bush(*clump, lighter(BLOSSOM, index * 0.04), (WHITE, PINK), 7)
+            for index, clump in enumerate(clumps)]
 
 
 def recipes():

@@ -1,8 +1,8 @@
 """The salon on the level screen. Its windows are the activity icons, drawn in `doorways`."""
 
 from studio import (CREAM, GOLD, GREEN, LILAC, MINT, PINK, PURPLE, ROSE, SHADOW, WHITE, YELLOW, blur,
-                    both_sides, box, darker, ellipse, fill, flower, gem, glossy, glow, heart, leaf,
-                    lighter, line, linear, pearl, picture, rounded, shadowed, symmetric)
+                    both_sides, box, darker, ellipse, fill, flower, gem, glossy, glow, heart, leaf, lighter,
+                    line, linear, pearl, picture, rounded, shadowed, symmetric)
 
 from .doorways import WINDOWS
 from .garden import bush
@@ -28,17 +28,20 @@ def _cornice(axis, half_width, y):
     step = 2 * (half_width - 6) / count
     frill = [fill(ellipse(axis - half_width + 6 + step * (index + 0.5), y, step / 2, 12), WHITE, LILAC, 1.5)
              for index in range(count)]
-    return shadowed([frill, glossy(box(axis - half_width, y, 2 * half_width, 15, 7), LILAC, width=2, shine=0)])
+    ledge = box(axis - half_width, y, 2 * half_width, 15, 7)
+    return shadowed([frill, glossy(ledge, LILAC, width=2, shine=0)])
 
 
 def _roof():
     outline = symmetric("M389 1022L290 1022C262 1022 250 960 176 912L389 912", TOP_AXIS)
-    tiles = [fill(ellipse(x + row % 2 * 16, y, 16, 19), linear(ROOF, lighter(ROOF, 0.35)), darker(ROOF, 0.3), 1.5)
+    slate = linear(ROOF, lighter(ROOF, 0.35))
+    tiles = [fill(ellipse(x + row % 2 * 16, y, 16, 19), slate, darker(ROOF, 0.3), 1.5)
              for row, y in enumerate(range(924, 1040, 19)) for x in range(165, 620, 32)]
     railing = [[line(f"M{x} 1024L{x} 1044", GILT_EDGE, 3), pearl(x, 1046, 5.5, GOLD)]
                for x in range(293, 490, 24)]
     gable = [shadowed(glossy(arch(TOP_AXIS, 916, 140, 150), CREAM, shine=0)),
-             fill(ellipse(TOP_AXIS, 992, 54), GILT, GILT_EDGE), glossy(ellipse(TOP_AXIS, 992, 46), MINT, shine=0),
+             fill(ellipse(TOP_AXIS, 992, 54), GILT, GILT_EDGE),
+             glossy(ellipse(TOP_AXIS, 992, 46), MINT, shine=0),
              heart(TOP_AXIS, 990, 35, ROSE), gem(TOP_AXIS, 1076, 15, PINK)]
     return [railing, glossy(outline, ROOF, tiles, shine=0),
             glossy(box(276, 1016, 226, 13, 6), CREAM, width=2, shine=0), gable]

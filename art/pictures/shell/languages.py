@@ -3,12 +3,12 @@
 import plistlib
 from typing import NamedTuple
 
-from studio import (BLUE, CORAL, GOLD, GREEN, LILAC, ORANGE, PINK, PURPLE, RAINBOW, RED, ROSE, SHADOW, TEAL,
+from studio import (BLUE, CORAL, GOLD, GREEN, LILAC, MINT, ORANGE, PINK, PURPLE, RED, ROSE, SHADOW, TEAL,
                     WHITE, YELLOW, bow, darker, drop, fill, flower, gem, glossy, heart, leaf, lighter, line,
                     panel, picture, place, shadowed, sparkle, star)
 
 from .lettering import caption, logo, ribbon
-from .parts import WHOLE_SCREEN, centred
+from .parts import MIDDLE, WHOLE_SCREEN, centred
 from .splash import butterfly
 
 LANGUAGE_COUNT = 55
@@ -49,13 +49,13 @@ LOW_BUTTON_LIFT = 10 / 0.6  # The last button is placed 10 below its neighbour; 
 
 
 def _title(language):
-    crest = [place(butterfly(), 10, 128, 0.34, -14), star(-82, 142, 15, turn=14), sparkle(-122, 168, 16),
+    crest = [place(butterfly(), -28, 134, 0.36, 14), star(-118, 132, 15, turn=14), sparkle(-150, 166, 16),
              sparkle(232, 122, 20), star(204, 150, 11, turn=-10)]
     banner = [ribbon(218, PURPLE), place(caption(language.beauty_salon, language.font, 42,
                                                  darker(PURPLE, 0.55)), 0, 4)]
     posies = [[leaf(side * 238, -96, 20, turn=side * 40), flower(side * 218, -106, 21, WHITE)]
               for side in (-1, 1)]
-    return [place(banner, 0, -122), place(logo("Tovaline", LOGO_COLOURS, "#b0368c"), 4, -22, 0.87), posies,
+    return [place(banner, 0, -122), place(logo("Tovaline", LOGO_COLOURS, "#b0368c"), 10, -24, 0.83), posies,
             crest]
 
 
@@ -75,7 +75,7 @@ def _box():
     leaves = [leaf(side * 160, 330, 18, turn=side * -12) for side in (-1, 1)]
     return [panel(-328, -366, 648, 700, PINK, 56), shadowed([leaves, garland, bow(0, 342, 52, ROSE)]),
             shadowed(place(butterfly(), 196, -268, 0.44, -16)), star(120, -314, 10, GOLD),
-            star(272, -318, 12, RAINBOW[3])]
+            star(272, -318, 12, MINT)]
 
 
 def _write_texts(path):
@@ -86,8 +86,9 @@ def _write_texts(path):
 
 
 def recipes():
+    veil = fill(WHOLE_SCREEN, SHADOW, opacity=0.72)
     made = {"MultiLanguage.plist": _write_texts,
-            "Complete_PopupBg.png": picture(fill(WHOLE_SCREEN, SHADOW, opacity=0.72), (768, 1210), (384, 512)),
+            "Complete_PopupBg.png": picture(veil, (768, 1210), MIDDLE),
             "PopUp_Box.png": centred(_box, (680, 780))}
     for index, language in enumerate(LANGUAGES):
         loading = caption(language.loading, language.font, 68, darker(PURPLE, 0.3))

@@ -22,7 +22,8 @@ def _wall():
 
 def _mirror():
     frame, bulbs, glass = (ellipse(*MIRROR, 262 - inset, 296 - inset) for inset in (0, 23, 46))
-    glints = [line(f"M{x} 300L{x + 300} 700", WHITE, width, opacity=0.4) for x, width in ((90, 46), (150, 12))]
+    glints = [line(f"M{x} 300L{x + 300} 700", WHITE, width, opacity=0.4)
+              for x, width in ((90, 46), (150, 12))]
     return [shadowed(glossy(frame, lighter(TEAL, 0.45), shine=0), 8, 8), line(frame, GILT_EDGE, 11),
             line(frame, GILT, 7), fill(glass, radial(WHITE, "#d9f4ff", "#a5dcfa")), clip(glass, glints),
             inner_shade(glass, SKY, 4, -8, 8), line(glass, GILT_EDGE, 9), line(glass, GILT, 5.5),
@@ -31,12 +32,12 @@ def _mirror():
 
 
 def _curtain():
-    drape = "M-20 1170L170 1170C160 960 110 740 26 620C60 500 70 300 60 60L-20 60Z"
+    drape = "M-20 1170L170 1170C160 960 110 740 26 572C60 480 70 300 60 60L-20 60Z"
     folds = [[fill(taper(spine, 20), darker(CURTAIN, 0.3), opacity=0.45),
               fill(taper(moved(spine, 15), 10), WHITE, opacity=0.35)]
-             for spine in ("M120 1170C112 960 80 760 14 630", "M66 1170C66 960 46 780 4 630",
-                           "M14 1170C20 960 14 780 -6 630", "M10 610C34 480 36 300 30 60")]
-    return [shadowed(glossy(drape, CURTAIN, folds, shine=0), 6, 8), bow(20, 620, 40, GOLD, -14)]
+             for spine in ("M120 1170C112 960 80 760 14 582", "M66 1170C66 960 46 780 4 582",
+                           "M14 1170C20 960 14 780 -6 582", "M10 562C34 480 36 300 30 60")]
+    return [shadowed(glossy(drape, CURTAIN, folds, shine=0), 6, 8), bow(24, 572, 40, GOLD, -14)]
 
 
 def _valance():
@@ -58,9 +59,8 @@ def _cosmetics():
 
 def _room():
     bubbles = ((96, 420, 26), (126, 500, 15), (84, 330, 12), (700, 380, 22), (676, 520, 28), (716, 300, 11))
-    drawers = [fill(box(-20, -150, 808, 170), linear(darker(LILAC, 0.12), LILAC)),
-               both_sides([glossy(box(24, -104, 190, 76, 14), lighter(LILAC, 0.4)), pearl(104, -58, 11, GOLD)],
-                          384)]
+    drawer = [glossy(box(24, -104, 190, 76, 14), lighter(LILAC, 0.4)), pearl(104, -58, 11, GOLD)]
+    drawers = [fill(box(-20, -150, 808, 170), linear(darker(LILAC, 0.12), LILAC)), both_sides(drawer, 384)]
     return [_wall(), both_sides(_curtain(), 384), _valance(), _mirror(), drawers,
             shelf(-20, -20, 808, 190, lighter(PURPLE, 0.35)), _cosmetics(),
             [bubble(*spot) for spot in bubbles]]

@@ -7,6 +7,7 @@ from studio import (GOLD, SQUASH, WHITE, box, darker, fill, lighter, linear, pic
 
 MIDDLE = (384, 512)
 WHOLE_SCREEN = box(-40, -170, 848, 1364)
+GO_GREEN = "#4fcf7e"
 GILT = linear(lighter(GOLD, 0.75), GOLD, darker(GOLD, 0.12), start=(0.2, 1), end=(0.8, 0))
 GILT_EDGE = darker(GOLD, 0.4)
 

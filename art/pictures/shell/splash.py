@@ -6,7 +6,7 @@ from studio import (BLUE, LILAC, PINK, PURPLE, RAINBOW, SKY, SQUASH, WHITE, YELL
 
 from .garden import cloud
 from .lettering import logo
-from .parts import MIDDLE, backdrop, centred, glitter, strewn, sunburst
+from .parts import GO_GREEN, MIDDLE, backdrop, centred, glitter, strewn, sunburst
 
 PLAY_OFF_CENTRE = 14  # The game places the button this far right of the middle.
 
@@ -37,26 +37,26 @@ def _dream_sky():
 
 
 def _cloud_bank(y):
-    return [place(cloud(), x, y + rise, scale) for x, rise, scale in
+    return [shadowed(place(cloud(), x, y + rise, scale), -5, 9, 0.4, LILAC) for x, rise, scale in
             ((-330, 70, 2), (340, 84, 2.1), (-500, 0, 2), (520, 0, 2), (-170, -10, 2.3), (190, -14, 2.3))]
 
 
 def _brand():
     rainbow = [line(ellipse(0, 0, 300 - 22 * band), lighter(colour, 0.1), 23)
                for band, colour in enumerate(RAINBOW)]
-    upper_half = box(-400, 0, 800, 400)
-    return [glow(0, 110, 300, 260, WHITE, 0.7), clip(upper_half, line(ellipse(0, 0, 245), WHITE, 146), rainbow),
+    bow = clip(box(-400, 0, 800, 400), line(ellipse(0, 0, 245), WHITE, 146), rainbow)
+    return [glow(0, 110, 300, 260, WHITE, 0.7), bow,
             [place(cloud(), side * 244, 0, (side * 1.05, 1.1)) for side in (-1, 1)],
             shadowed(place(butterfly(), 0, 150, 1.1, -8), 8, 6),
-            place(logo("Brivora", (PURPLE, BLUE), "#5a3cae", 0.0002), 0, -170, 1.02)]
+            place(logo("Brivora", (PURPLE, BLUE), "#5a3cae", 0.0002), 0, -226, 1.02)]
 
 
 def _portrait():
-    return place([_dream_sky(), _cloud_bank(-620), place(_brand(), 0, 140)], *MIDDLE)
+    return place([_dream_sky(), _cloud_bank(-620), place(_brand(), 0, 190)], *MIDDLE)
 
 
 def _landscape():
-    return [_dream_sky(), _cloud_bank(-400), place(_brand(), 0, 116, 0.78)]
+    return [_dream_sky(), _cloud_bank(-400), place(_brand(), 0, 134, 0.72)]
 
 
 def _spinner():
@@ -65,7 +65,7 @@ def _spinner():
 
 
 def recipes():
-    play = [glow(0, 0, 124, 124, WHITE, 0.9), button(0, 0, 98, "#4fcf7e", "play")]
+    play = [glow(0, 0, 124, 124, WHITE, 0.9), button(0, 0, 98, GO_GREEN, "play")]
     return {
         "splash_brivora_portarit.png": backdrop(_portrait),
         "splash_brivora_landscape.png": centred(_landscape, (1024, 768)),

@@ -1,8 +1,9 @@
-"""The girl of the title screen, in need of a little care."""
+"""The girl of the title screen, in need of a little care, and of the application's icon."""
 
 import girl
 from pictures.treatment import blemishes, tools
-from studio import (ROSE, WHITE, YELLOW, bubble, ellipse, fill, glow, heart, picture, place, shadowed, sparkle)
+from studio import (LILAC, ROSE, SKY, WHITE, YELLOW, box, bubble, clip, ellipse, fill, glow, heart, line,
+                    linear, picture, place, shadowed, sparkle)
 
 from .parts import centred, sunburst
 
@@ -31,10 +32,14 @@ def _girl():
             for name, (drawing, size, at) in layers.items()}
 
 
+def needle_cap():
+    """A heart over the point of the treatment's injector, which makes a toy of it."""
+    return heart(0, -17, 21, ROSE)
+
+
 def _injector():
-    """The treatment's injector, with a heart where its needle would end."""
     layers = {
-        "1": ([tools.injector_body(), heart(0, -17, 21, ROSE)], (170, 190), (288, 184)),
+        "1": ([tools.injector_body(), needle_cap()], (170, 190), (288, 184)),
         "blood": (tools.injector_juice(), (110, 120), (293, 183)),
         "2": (tools.injector_plunger(), (130, 130), (265, 140)),
         "3": (tools.injector_glass(), (130, 140), (283, 171)),
@@ -51,6 +56,13 @@ def _shine():
             [sparkle(*star, YELLOW if index % 3 == 1 else WHITE) for index, star in enumerate(stars)]]
 
 
+def _application_icon():
+    tile = box(-120, -120, 240, 240, 54)
+    face = place(girl.close_up("happy"), 0, -4, 0.44, pivot=(girl.CENTRE, girl.EYES[0][1]))
+    return [fill(tile, linear(SKY, LILAC)), clip(tile, sunburst(0, 0, 230, 14, 0.8), shadowed(face)),
+            line(tile, ROSE, 13), line(tile, WHITE, 4), sparkle(-88, 86, 22)]
+
+
 def recipes():
     dots = [fill(ellipse(x, y, radius), "#a8705a", opacity=0.75) for x, y, radius in
             ((-20, 4, 1.9), (-11, 12, 1.5), (-3, 3, 1.6), (7, 11, 1.9), (13, 1, 1.5), (-2, 19, 1.4))]
@@ -59,6 +71,7 @@ def recipes():
     return {
         **_girl(),
         **_injector(),
+        "icon.png": centred(_application_icon, (256, 256)),
         "MainScreen_shining.png": centred(_shine, (720, 560)),
         "MainScreen_face-dot.png": centred(dots, (56, 48)),
         "MainScreen_face_pimple.png": centred(blemishes.pimple(), (36, 36), 0.85),
