@@ -74,8 +74,8 @@ def _standing(draw):
     return [contact_shadow(0, 2, 160), edge, drawing]
 
 
-def _category_button(draw, height):
-    return picture(partial(_standing, draw), (224, height), (0, height / 2 / _BUTTON_SQUASH - 18),
+def _category_button(draw, height, width=224):
+    return picture(partial(_standing, draw), (width, height), (0, height / 2 / _BUTTON_SQUASH - 18),
                    squash=_BUTTON_SQUASH)
 
 
@@ -90,7 +90,7 @@ def counter():
 def recipes():
     categories = ((wig_stand, 188), (eye_colours, 152), (blusher, 156), (lash_kit, 176),
                   (partial(props.palette, TEAL, cosmetics.EYESHADOWS[:6]), 168), (lipsticks, 172),
-                  (earring_stand, 180))
+                  (earring_stand, 180, 176))  # narrow, so that its box stays off the doily
     buttons = [_category_button(*category) for category in categories]
     buttons.append(picture(doily, (200, 88), (0, 0), squash=SQUASH))
     turns = {"next": 0, "up": 90, "previous": 180, "down": 270}
