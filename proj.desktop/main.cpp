@@ -28,7 +28,7 @@ std::filesystem::path assetDirectory() {
 }
 
 std::filesystem::path dataDirectory() {
-    const std::filesystem::path directory = sdl::dataDirectory("tovaline");
+    std::filesystem::path directory = sdl::dataDirectory("tovaline");
     if (!directory.empty()) return directory;
     // Nothing can be made under this path, so every attempt to save fails with a warning of its own.
     logWarning("there is no writable data directory; nothing will be saved");

@@ -35,11 +35,13 @@ void MakeUp::tapPagerArrows() {
     if (!arrow || arrow->isRunningAction()) return;
 
     if (arrow == nextPageArrow) {
-        logDebug("CountValue && BottomCounter == %d , %d", ++CountValue, BottomCounter);
+        ++CountValue;
+        logDebug("CountValue && BottomCounter == %d , %d", CountValue, BottomCounter);
         turnPage(pages, arrow, 1);
         logDebug("BottomCounter is 55552== %d", BottomCounter);
     } else {
-        logDebug("CountValue  Minus== %d", --CountValue);
+        --CountValue;
+        logDebug("CountValue  Minus== %d", CountValue);
         turnPage(pages, arrow, 1);
     }
 }

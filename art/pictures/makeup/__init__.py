@@ -2,7 +2,8 @@
 
 
 def recipes():
-    from . import collection, controls, room, sitter  # Late: the wardrobe imports `tiles` and needs no more.
+    # Late, because this group and the wardrobe borrow from each other.
+    from . import collection, controls, room, sitter
 
     return {name: recipe for module in (room, sitter, controls, collection)
             for name, recipe in module.recipes().items()}

@@ -3,10 +3,11 @@
 from functools import partial
 
 import girl
+from pictures.wardrobe import earrings
+from pictures.wardrobe.collection import side_by_side
 from studio import (BLUE, CORAL, GOLD, GREEN, LILAC, MINT, PINK, PURPLE, RED, ROSE, SKY, SQUASH, TEAL, WHITE,
-                    both_sides, box, button, contact_shadow, darker, drop, ellipse, fill, gem, glossy, heart,
-                    lighter, line, markup, panel, pearl, picture, place, polar, scallops, shelf, silhouette,
-                    symmetric)
+                    box, button, contact_shadow, ellipse, fill, gem, glossy, heart, lighter, line, markup,
+                    panel, picture, place, polar, radial, scallops, shadowed, shelf, silhouette, symmetric)
 
 from . import cosmetics, hairstyles, props
 from .samples import eye
@@ -15,13 +16,13 @@ from .samples import eye
 _BUTTON_SQUASH = 0.85
 
 
-def wig_stand():
-    head = [fill(girl.HEAD, girl.SKIN, girl.SKIN_LINE, 6), [fill(ear, girl.SKIN) for ear in girl.EARS],
-            girl.shut_eyes(), girl.blush(), girl.lips(), hairstyles.braids(hairstyles.STYLES[0].colour)]
-    stand = glossy(symmetric("M0 0C-30 0 -44 4 -42 10C-20 16 -11 30 -11 80L0 80"), lighter(PINK, 0.5),
-                   width=2)
-    return [place(props.hairbrush(), 44, 2, 0.8, -12), place(stand, -34),
-            place(head, -34, 0, 0.235, pivot=(girl.CENTRE, 40))]
+def hairdo():
+    head = [[fill(ear, girl.SKIN, girl.SKIN_LINE, 4) for ear in girl.EARS],
+            fill(girl.HEAD, girl.SKIN, girl.SKIN_LINE, 6), girl.shut_eyes(), girl.blush(), girl.lips(),
+            hairstyles.pigtails(hairstyles.STYLES[0].colour)]
+    stand = glossy(symmetric("M0 0C-30 0 -46 3 -44 9C-22 14 -14 24 -14 60L0 60"), GOLD, width=2)
+    return [place(stand, -24), place(head, -24, 108, 0.27, pivot=(girl.CENTRE, 560)),
+            place(props.hairbrush(), 60, 2, 0.76, -10)]
 
 
 def _sample_card(drawing, at, scale, colour):
@@ -41,7 +42,7 @@ def blusher():
 
 def lash_kit():
     card = _sample_card(cosmetics.shut_lashes(), (294, 524), 1, PINK)
-    return [place(card, -36, 4, 0.84, 5), place(props.mascara(PURPLE), 32, 0, 1.1)]
+    return [place(card, -38, 4, 0.84, 5), place(props.mascara(PURPLE), 26, 0, 1.08)]
 
 
 def lipsticks():
@@ -49,13 +50,13 @@ def lipsticks():
             for x, scale, colour in ((-48, 0.95, CORAL), (48, 0.95, PURPLE), (0, 1.16, RED))]
 
 
-def earring_stand():
-    earring = [line("M-54 150L-54 112", darker(GOLD), 3), pearl(-54, 128, 9), drop(-54, 88, 31, SKY),
-               gem(-54, 80, 10, PINK)]
-    arm = "M0 140C-16 176 -40 142 -58 150C-74 158 -68 172 -60 168"
-    return [both_sides([line(arm, darker(GOLD, 0.4), 9), line(arm, GOLD, 5.5), earring]),
-            props.barrel(10, 11, 150, GOLD), heart(0, 166, 15, ROSE),
-            glossy(symmetric("M0 0C-36 0 -52 4 -48 12C-30 20 -10 20 -5 36L0 36"), GOLD, width=2)]
+def earring_case():
+    """An open jewel case with a pair hanging in its lid."""
+    lid, lining = box(-76, 30, 152, 146, 30), box(-66, 38, 132, 128, 22)
+    return [glossy(lid, PURPLE, width=2, shine=0), fill(lining, radial(WHITE, lighter(PINK, 0.65)), GOLD, 3),
+            place(shadowed(side_by_side(earrings.hearts)), 0, 104, 0.86),
+            glossy(box(-80, 0, 160, 42, 13), PURPLE, width=2), line("M-76 31L76 31", GOLD, 4),
+            gem(0, 27, 12, SKY)]
 
 
 def doily():
@@ -88,9 +89,9 @@ def counter():
 
 
 def recipes():
-    categories = ((wig_stand, 188), (eye_colours, 152), (blusher, 156), (lash_kit, 176),
+    categories = ((hairdo, 188), (eye_colours, 152), (blusher, 156), (lash_kit, 176),
                   (partial(props.palette, TEAL, cosmetics.EYESHADOWS[:6]), 168), (lipsticks, 172),
-                  (earring_stand, 180, 176))  # narrow, so that its box stays off the doily
+                  (earring_case, 180, 176))  # narrow, so that its box stays off the doily
     buttons = [_category_button(*category) for category in categories]
     buttons.append(picture(doily, (200, 88), (0, 0), squash=SQUASH))
     turns = {"next": 0, "up": 90, "previous": 180, "down": 270}

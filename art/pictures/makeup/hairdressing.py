@@ -69,11 +69,6 @@ def side_fringe(colour):
                          strands=4)], colour)
 
 
-def nape(colour):
-    """The little that shows behind her ears when her hair is up."""
-    return mass(symmetric("M383 620L186 600C186 520 204 460 236 430L383 430", CENTRE), colour)
-
-
 def tendrils(colour):
     """A wisp on each cheek, clear of the ear and the eye."""
     wisp = "M212 600C204 560 230 530 224 488C218 450 232 424 250 414"

@@ -9,7 +9,7 @@ from girl.hair import hairstyle, lock, mass, swept_fringe, tress
 from studio import (BLUE, MINT, PINK, RED, ROSE, TEAL, WHITE, YELLOW, along, both_sides, bow, darker, flower,
                     mirror, mix, place, star, symmetric)
 
-from .hairdressing import (ROOT_TO_TIP, braid, bun, centre_parting, curl, full_fringe, nape, raised, ringlet,
+from .hairdressing import (ROOT_TO_TIP, braid, bun, centre_parting, curl, full_fringe, raised, ringlet,
                            side_fringe, swept_up, tendrils, tuft)
 from .ornaments import flower_crown, headband, pearl_string, scrunchie, starfish, tiara
 
@@ -23,7 +23,7 @@ def ponytail(colour):
             lock("M320 806C270 920 130 870 138 710C144 590 190 500 164 400C150 350 120 310 140 250", 88,
                  colour, (0.2, 0.66), ROOT_TO_TIP),
             lock("M316 800C260 870 170 820 168 700C166 620 150 570 128 540", 52, colour, (0.3,), ROOT_TO_TIP)]
-    return [hairstyle([nape(colour), tail], (), [swept_up(colour), side_fringe(colour)]),
+    return [hairstyle(tail, (), [swept_up(colour), side_fringe(colour)]),
             raised(bow(306, 826, 80, BLUE, 20), colour)]
 
 
@@ -31,14 +31,14 @@ def braids(colour):
     plait = [tuft(236, 176, 96, colour, -4), braid("M222 520C196 420 240 330 236 190", 104, 70, colour),
              raised(bow(236, 170, 46, TEAL, -6), colour)]
     daisies = [flower(222, 716, 30, WHITE), flower(200, 672, 21, YELLOW, 20)]
-    return [hairstyle(nape(colour), both_sides(plait, CENTRE), centre_parting(colour)),
+    return [hairstyle((), both_sides(plait, CENTRE), centre_parting(colour)),
             raised(daisies, colour)]
 
 
 def twin_buns(colour):
     tie = scrunchie("M190 738Q222 796 290 812", MINT)
     clips = [star(240, 706, 22, YELLOW, 15), star(526, 706, 22, YELLOW, -15)]
-    return [hairstyle([nape(colour), both_sides(bun(212, 824, 88, colour, 36), CENTRE)], (),
+    return [hairstyle(both_sides(bun(212, 824, 88, colour, 36), CENTRE), (),
                       [tendrils(colour), centre_parting(colour)]),
             raised([both_sides(tie, CENTRE), clips], colour)]
 
@@ -80,7 +80,7 @@ def pigtails(colour):
              raised([tress("M236 764C210 870 60 830 92 660", "M230 736C170 760 130 730 92 660", colour),
                      tress("M232 760C180 820 104 760 142 650", "M226 730C190 730 160 700 142 650", colour,
                            strands=4)], colour)]
-    return [hairstyle([nape(colour), both_sides(bunch, CENTRE)], (), full_fringe(colour)),
+    return [hairstyle(both_sides(bunch, CENTRE), (), full_fringe(colour)),
             raised(both_sides(bow(212, 756, 62, PINK, 44), CENTRE), colour)]
 
 
@@ -89,7 +89,7 @@ def princess_bun(colour):
                           "M383 736C340 700 250 710 226 630C218 600 212 570 208 540", colour),
                     tress("M383 760C320 770 240 730 222 630", "M383 730C350 680 270 690 222 630", colour,
                           strands=5)], colour)
-    return [hairstyle([nape(colour), bun(CENTRE, 870, 108, colour)], (),
+    return [hairstyle(bun(CENTRE, 870, 108, colour), (),
                       [swept_up(colour), tendrils(colour), both_sides(wings, CENTRE)]),
             raised(tiara(790), colour)]
 
@@ -117,7 +117,7 @@ def side_braid(colour):
     blossoms = [flower(x, y, 14, WHITE, y) for x, y in along(spine, 4, 0.28, 0.84)]
     plait = [gathered, tuft(248, 126, 104, colour, -8), braid(spine, 150, 80, colour),
              raised(blossoms, colour), raised(bow(248, 120, 44, PINK, -10), colour)]
-    return [hairstyle(nape(colour), plait, swept_fringe(colour)), raised(flower_crown(), colour)]
+    return [hairstyle((), plait, swept_fringe(colour)), raised(flower_crown(), colour)]
 
 
 class Style(NamedTuple):

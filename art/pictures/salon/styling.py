@@ -1,8 +1,8 @@
 """The comb, the three irons and the colour sprays."""
 
-from studio import (GREEN, PINK, PURPLE, SQUASH, TEAL, WHITE, YELLOW, both_sides, box, clip, darker, ellipse,
-                    fill, glossy, heart, lighter, line, linear, pearl, picture, place, shadowed, smooth, star,
-                    symmetric, taper)
+from studio import (GREEN, PINK, PURPLE, SQUASH, TEAL, WHITE, YELLOW, both_sides, bow, box, clip, darker,
+                    ellipse, fill, glossy, heart, lighter, line, linear, pearl, picture, place, shadowed,
+                    smooth, star, symmetric, taper)
 
 from .parts import CHARCOAL, barrel, chrome, ribs, tool, upright
 
@@ -35,9 +35,10 @@ def straightener():
     arm = [chrome(box(-6, 138, 14, 94, 3)),
            glossy("M0 10L-2 236C-10 250 -28 246 -28 226C-28 150 -18 90 -20 10Z", PINK),
            star(-15, 200, 7, WHITE)]
-    return [[_sample(f"M{x / 2} 244L{x} {end}", 10) for x, end in ((-6, 112), (6, 116), (0, 96))],
-            both_sides(place(arm, turn=8.5)), glossy(ellipse(0, 24, 25, 24), PURPLE),
-            pearl(0, 24, 10, YELLOW)]
+    lock = [_sample(f"M{x / 3} 226Q{x} 190 {x} {end}", 10)
+            for x, end in ((-13, 134), (13, 138), (-6, 120), (6, 124), (0, 116))]
+    return [both_sides(place(arm, turn=8.5)), lock, bow(0, 228, 17, YELLOW),
+            glossy(ellipse(0, 24, 25, 24), PURPLE), pearl(0, 24, 10, YELLOW)]
 
 
 def curler():

@@ -3,9 +3,9 @@
 from girl import SKIN, SKIN_LINE
 from girl.clothes import cloth, polka_dots
 from studio import (BLUE, GOLD, GREEN, MINT, ORANGE, PINK, RAINBOW, ROSE, SKY, SQUASH, TEAL, WHITE, YELLOW,
-                    box, bubble, darker, drop, ellipse, fill, flower, glossy, glow, heart, leaf, lighter,
-                    line, moved, particles, pearl, picture, place, polar, radial, rounded, shadowed, sparkle,
-                    star, symmetric, taper)
+                    box, bubble, darker, drop, ellipse, fill, flower, glossy, glow, heart, inner_shade, leaf,
+                    lighter, line, moved, particles, pearl, picture, place, polar, radial, rounded, shadowed,
+                    sparkle, star, symmetric, taper)
 
 from .parts import badge, barrel, chrome, ribs, tool, upright
 
@@ -23,11 +23,12 @@ def foam(x, y, radius):
 
 
 def lather():
-    """Loose suds. Dozens of these overlap along a stroke, where one solid dollop would repeat as ribs."""
-    paint = radial(WHITE, WHITE, "#cfe4fa", centre=(0.4, 0.62), radius=0.62)
-    suds = ((-26, -28, 17), (20, 30, 19), (34, -12, 13), (-32, 16, 14), (-2, 0, 21), (12, -42, 10))
-    return [[fill(ellipse(*sud), paint, "#b9d7f3", 1.2) for sud in suds], bubble(-14, 46, 11, SKY),
-            bubble(40, -40, 7, PINK)]
+    """Dozens of these overlap along a stroke and must merge: an outline would repeat as ribs."""
+    paint = radial(WHITE, WHITE, WHITE, "#d9eafb", centre=(0.42, 0.66), radius=0.68)
+    suds = ((0, 0, 28), (-28, -14, 19), (27, 20, 20), (-16, 34, 17), (18, -33, 17))
+    specks = ((-43, 26, 4), (10, 53, 3), (44, -14, 4), (-16, -48, 5))
+    return [[fill(ellipse(*sud), paint) for sud in suds + specks],
+            bubble(2, 2, 17, SKY), bubble(-34, 12, 6, SKY)]
 
 
 def shampoo():
@@ -56,15 +57,19 @@ def towels():
 
 
 def towel_in_use():
-    outline = ("M-62 70C-30 84 20 66 62 78C76 40 62 0 76 -62C40 -84 0 -64 -30 -78C-48 -84 -66 -76 -76 -66"
-               "C-62 -20 -78 30 -62 70Z")
-    hems = [line(f"M-80 {y}C-40 {y - 22} 20 {y + 4} 80 {y - 4}", WHITE, across)
-            for y, across in ((-42, 9), (-27, 4))]
-    folds = ("M-40 70Q-20 20 -44 -30", "M10 70Q30 10 14 -50", "M52 66Q44 20 56 -20")
-    return shadowed([cloth(outline, TOWEL, polka_dots(-80, -90, 80, 90, 9, 1.1), hems, folds=folds),
-                     cloth("M-62 70C-46 78 -26 77 -12 76C-14 52 -36 34 -69 30Q-69 54 -62 70Z",
-                           lighter(TOWEL)),
-                     flower(22, 22, 22, PINK, 10)], 4, 3)
+    """A plump towel folded over once, so that one lace-edged end shows under the other."""
+    def end(top, hem):
+        outline = (f"M-54 {top}Q0 {top + 10} 54 {top}Q68 {top - 2} 68 {top - 20}Q64 {hem + 40} 68 {hem}"
+                   f"Q0 {hem - 10} -68 {hem}Q-64 {hem + 40} -68 {top - 20}Q-68 {top - 2} -54 {top}Z")
+        lace = [fill(ellipse(x, hem - 5 + x * x / 900, 8), WHITE, darker(TOWEL, 0.25), 1.5)
+                for x in range(-60, 61, 15)]
+        stripes = [line(f"M-70 {hem + rise}Q0 {hem + rise - 10} 70 {hem + rise}", WHITE, across)
+                   for rise, across in ((14, 8), (27, 3.5))]
+        return [lace, cloth(outline, TOWEL, polka_dots(-70, hem, 70, top + 10, 9, 1.1), stripes)]
+
+    roll = fill(taper("M-54 52Q0 62 54 52", 9), WHITE, opacity=0.55)
+    return shadowed(place([place(end(56, -54), 3), shadowed(end(64, -22)), roll,
+                           flower(0, 30, 19, PINK, 10)], turn=-7), 3, 2)
 
 
 def _shower_rose(x, y, turn):
@@ -114,17 +119,22 @@ def dryer():
 
 
 def lathering_hand():
-    """It reaches down from its cuff, and works the foam at (0, -75)."""
-    fingers = ("M-22 24Q-50 6 -56 -24", "M-20 0Q-32 -34 -30 -62", "M0 0Q-6 -40 -4 -70", "M18 0Q22 -36 20 -64",
-               "M28 12Q44 -16 44 -46")
-    palm = "M-20 70C-24 44 -40 26 -32 -10L38 -8C46 26 32 44 32 70Z"
-
-    def skin(colour, extra):
-        return [fill(palm, colour, colour, extra), [line(finger, colour, 20 + extra) for finger in fingers]]
-
-    return [foam(-26, -66, 32), foam(26, -64, 32), shadowed(skin(SKIN_LINE, 5)), skin(SKIN, 0),
-            glow(0, 18, 28, 30, WHITE, 0.5), glossy(box(-28, 62, 68, 32, 12), MINT), heart(6, 78, 9, WHITE),
-            foam(-2, -80, 24), bubble(54, 20, 11), bubble(-52, 40, 8)]
+    """It reaches down from its sleeve with fingers spread, and works the foam at (0, -75)."""
+    hand = ("M-20 72C-20 50 -30 40 -42 26C-52 14 -64 2 -65 -12C-64 -24 -52 -24 -47 -14Q-42 -2 -33 2"
+            "C-38 -18 -42 -40 -39 -58C-36 -70 -22 -69 -21 -57Q-20 -36 -14 -22"
+            "C-16 -40 -15 -58 -12 -70C-8 -81 5 -80 6 -68Q6 -42 7 -23"
+            "C10 -38 12 -54 17 -64C23 -73 34 -69 33 -58Q30 -36 27 -17"
+            "C33 -26 38 -38 44 -44C52 -49 59 -43 56 -34C50 -14 44 0 42 16C40 38 28 50 28 72Z")
+    nails = [place(glossy(ellipse(0, 0, 5, 7), PINK, width=1), x, y, turn=turn)
+             for x, y, turn in ((-56, -12, -20), (-30, -56, 0), (-3, -67, 4), (24, -58, 12), (49, -37, 24))]
+    knuckles = [line(f"M{x - 4} {y}q4 -3 8 0", SKIN_LINE, 1.6, opacity=0.6)
+                for x, y in ((-29, -30), (-4, -38), (19, -33))]
+    skin = [fill(hand, SKIN), inner_shade(hand, SKIN_LINE, -4, 3, 4, 0.45), glow(-2, 18, 26, 30, WHITE, 0.55),
+            line(hand, SKIN_LINE), knuckles, nails]
+    frill = [pearl(x, 62, 8, WHITE) for x in range(-22, 31, 13)]
+    sleeve = glossy("M-28 64Q4 58 36 64C44 80 42 102 4 102C-34 102 -36 80 -28 64Z", MINT)
+    return [foam(-34, -66, 34), foam(34, -62, 34), foam(0, -74, 30), shadowed(skin), frill, sleeve,
+            heart(4, 81, 10, WHITE), foam(38, 14, 16), bubble(58, 42, 10), bubble(-52, 48, 8)]
 
 
 def gust():
