@@ -56,6 +56,8 @@ constexpr int kStampStride = 12;
 
 constexpr float kBrushChunkSeconds = 1.02f;
 constexpr float kTowelChunkSeconds = 0.7f;
+constexpr float kHushDelay = 1;
+constexpr float kPraiseDelay = 0.3f;
 
 constexpr Vec2 kWaterLanding{-50, 0};
 constexpr Rect kWettingBox{270, 535, 200, 200};
@@ -145,7 +147,7 @@ void Phase5::finishPainting(Mask mask) {
     sparkleAt(faceCentre());
     EyeOpen();
     if (mask == kDirtMask) {
-        instruct(kHush, 1);
+        instruct(kHush, kHushDelay);
     } else {
         audio().playEffect("USE THE SHOWER AGAIN .mp3");
         RandomVocal();
@@ -189,7 +191,7 @@ void Phase5::wash(Mask mask) {
 }
 
 void Phase5::revealCleanSkin(Mask mask) {
-    after(0.3f, &Phase5::APPRECIATION);
+    after(kPraiseDelay, &Phase5::APPRECIATION);
     (mask == kDirtMask ? faceDirt : faceDots)->hide();
     if (!markDone(kRoutines[mask].washed)) return;
     sparkleAt(faceCentre());

@@ -13,6 +13,7 @@ constexpr int kPanelZ = 16;
 constexpr int kPageZ = 25;
 constexpr float kFirstIconsSeconds = 1;
 constexpr float kGrowSeconds = 0.2f;
+constexpr float kSprayLineCooldown = 1;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void Phase5::touchArrow(Sprite* arrow, int direction) {
     showPage(0);
 
     const bool isSprayNext = direction > 0 && currentPage + 1 == iconOf(kSpray).page;
-    if (isSprayNext) remark("TIME TO USE A SPRAY.mp3", 1);
+    if (isSprayNext) remark("TIME TO USE A SPRAY.mp3", kSprayLineCooldown);
 }
 
 // Unfinished work is undone. Finished steps, and the blemishes already removed, stay as they are.

@@ -13,6 +13,9 @@ constexpr float kSnapSeconds = 0.2f;
 
 constexpr Vec2 kLeftSliceRest{286, 482};
 constexpr Vec2 kRightSliceRest{474, 482};
+constexpr float kSliceFadeSeconds = 0.1f;
+
+// From the finger. Every shower is aimed like this when picked; those of the masks change aim as they move.
 constexpr Vec2 kJet{-60, 165};
 constexpr Vec2 kWaterLanding{-133, 14};
 
@@ -23,10 +26,14 @@ struct CreamRest {
 constexpr CreamRest kLeftCreamRest{{285, 451}, -3};
 constexpr CreamRest kRightCreamRest{{471, 451}, 3};
 constexpr float kSoakSeconds = 1.5f;
+constexpr float kCirclesFadeSeconds = 0.2f;
+constexpr float kCreamSparkleDelay = 0.7f;
 
 // From the blackheads.
 constexpr Vec2 kStripRest{0, -20};
 constexpr Vec2 kPullHint{10, -50};
+
+constexpr float kPeelSeconds = 0.2f;
 
 bool isFreeUnder(const Sprite* target, const Sprite* patch) {
     return target->tag() == kOpen && patch->box().intersects(target->box());
@@ -97,7 +104,7 @@ void Phase5::finishCucumbers() {
         Sprite* slice = image_toolMove[tool];
         logDebug("image_toolMove[%d]->getTag()===%d", tool, slice->tag());
         slice->setTag(kOffFace);
-        slice->run(fadeTo(0.1f, 0));
+        slice->run(fadeOut(kSliceFadeSeconds));
     }
     EyeOpen();
     if (markDone(kCucumbersWashed)) rewardAt(characterFace->position());
@@ -121,8 +128,8 @@ void Phase5::finishCreams() {
     for (Sprite* lashes : {eyeLashLeft, eyeLashRight}) lashes->setTag(kOpen);
     for (const SpaTool cream : kCreams) toolEnd(cream, true, kSoakSeconds);
     if (!markDone(kEyesCreamed)) return;
-    darkCircles->run(sequence(delay(kSoakSeconds), fadeOut(0.2f)));
-    rewardAt(darkCircles->position(), 0.7f);
+    darkCircles->run(sequence(delay(kSoakSeconds), fadeOut(kCirclesFadeSeconds)));
+    rewardAt(darkCircles->position(), kCreamSparkleDelay);
 }
 
 // The nose borrows the hint layer of a pimple, whose tools are on another page.
@@ -152,7 +159,7 @@ void Phase5::pullNoseStrip() {
     image_toolMove[kNoseStrip]->setTag(kOffFace);
     noseHint()->HideHint();
     rewardAt(noseDirt->position());
-    toolEnd(kNoseStrip, true, 0.2f);
+    toolEnd(kNoseStrip, true, kPeelSeconds);
     if (markDone(kNoseStripped)) noseDirt->hide();
 }
 

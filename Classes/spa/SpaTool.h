@@ -6,6 +6,7 @@
 
 #include "core/Color.h"
 #include "core/Geometry.h"
+#include "spa/SpaState.h"
 
 namespace tovaline {
 
@@ -94,35 +95,41 @@ inline constexpr auto kIcons = std::to_array<Icon>({
 });
 // clang-format on
 
+// Where the finger holds a tool, in fractions of its picture.
+inline constexpr Vec2 kMiddleGrip{0.5f, 0};
+inline constexpr Vec2 kSideGrip{0.8f, 0};
+inline constexpr Vec2 kGripBelow{0.5f, -0.2f};
+
 /// The sprite that follows the finger. Decorations have none.
 struct MovingTool {
     SpaTool tool;
     const char* picture;
-    Vec2 grip{0.5f, 0};
-    int z = 30;
+    Vec2 grip = kMiddleGrip;
+    int z = kToolZ;
 };
 
 inline constexpr int kSliceZ = 28;
+inline constexpr int kShowerZ = 40;  // in front of its own water
 inline constexpr const char* kOpenTweezers = "Phase5_eye_brow_animation_1.png";
 inline constexpr const char* kShutTweezers = "Phase5_eye_brow_animation_2.png";
 
 inline constexpr auto kMovingTools = std::to_array<MovingTool>({
-    {kMaskBrush, "Phase5_dirty_mask_brush.png", {0.8f, 0}},
-    {kMaskShower, "Phase5_shower.png", {0.8f, 0}, 40},
+    {kMaskBrush, "Phase5_dirty_mask_brush.png", kSideGrip},
+    {kMaskShower, "Phase5_shower.png", kSideGrip, kShowerZ},
     {kMaskTowel, "Phase5_towel-use.png"},
-    {kDotBrush, "Phase5_face_dot_brush.png", {0.8f, 0}},
-    {kDotShower, "Phase5_shower.png", {0.8f, 0}, 40},
+    {kDotBrush, "Phase5_face_dot_brush.png", kSideGrip},
+    {kDotShower, "Phase5_shower.png", kSideGrip, kShowerZ},
     {kDotTowel, "Phase5_towel-use.png"},
-    {kLeftSlice, "Phase5_cucumber_left.png", {0.5f, 0}, kSliceZ},
-    {kRightSlice, "Phase5_cucumber_right.png", {0.5f, 0}, kSliceZ},
-    {kSliceShower, "Phase5_shower.png", {0.8f, 0}, 40},
+    {kLeftSlice, "Phase5_cucumber_left.png", kMiddleGrip, kSliceZ},
+    {kRightSlice, "Phase5_cucumber_right.png", kMiddleGrip, kSliceZ},
+    {kSliceShower, "Phase5_shower.png", kSideGrip, kShowerZ},
     {kPimpleRemover, "Phase5_moving_pimple_remover.png"},
     {kCotton, "Phase5_cotton_use.png"},
-    {kLeftCream, "Phase5_Eyecream_left.png", {0.5f, -0.2f}},
-    {kRightCream, "Phase5_Eyecream_Right.png", {0.5f, -0.2f}},
+    {kLeftCream, "Phase5_Eyecream_left.png", kGripBelow},
+    {kRightCream, "Phase5_Eyecream_Right.png", kGripBelow},
     {kTweezers, kOpenTweezers, {0.2f, 0}},
     {kSteamer, "Phase5_steamer.png"},
-    {kNoseStrip, "Phase5_nose_mask_on_face.png", {0.5f, -0.2f}},
+    {kNoseStrip, "Phase5_nose_mask_on_face.png", kGripBelow},
     {kSpray, "Phase5_spary_bottle.png"},
     {kGlowSponge, "Phase5_glow_bottle_sponge.png"},
     {kShinerSponge, "Phase5_shiner_bottle_sponge.png"},

@@ -40,8 +40,8 @@ def particle_systems():
                  fadeOut=0.4)
     return {
         "eventPartical1.plist": particles(
-            **burst, texture="particle_star.png", capacity=36, burst=36, life=1.0, lifeSpread=0.3, speed=430,
-            speedSpread=260, drag=2.6, gravityY=-260, startSize=44, endSize=16, spinSpread=260,
+            **burst, texture="particle_star.png", capacity=24, burst=24, life=0.9, lifeSpread=0.3, speed=560,
+            speedSpread=220, drag=3, gravityY=-260, startSize=36, endSize=14, spinSpread=260,
             colors=RAINBOW),
         "TapPartical.plist": particles(
             **burst, texture="particle_sparkle.png", capacity=16, burst=16, life=0.6, lifeSpread=0.2,

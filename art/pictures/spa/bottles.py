@@ -4,11 +4,10 @@ Whatever stands is drawn standing on the origin.
 """
 
 from studio import (GOLD, LILAC, MINT, ORANGE, PINK, PURPLE, ROSE, SKY, TEAL, WHITE, YELLOW, bow, box,
-                    bubble, darker, drop, ellipse, fill, flower, gem, glossy, heart, lighter, line, linear,
-                    pearl, picture, place, polar, sparkle, star, symmetric, taper)
+                    bubble, darker, drop, ellipse, fill, gem, glossy, heart, lighter, line, linear,
+                    moved, pearl, picture, place, polar, sparkle, star, symmetric, taper)
 
 from .parts import collar, turned
-from .skin import scatter
 
 
 def steam_sign(x, y, colour):
@@ -58,11 +57,17 @@ def shiner_lotion():
 
 
 def glow_sponge():
-    top = ellipse(0, 4, 50, 29)
-    pores = [fill(ellipse(x, y, 2 + 2.6 * size, 1.5 + 1.8 * size), darker(YELLOW, 0.25), opacity=0.6)
-             for x, y, size in scatter(4, 22, 0, 4, 44, 24)]
-    return [glossy(ellipse(0, -7, 50, 29), ORANGE, shine=0), glossy(top, YELLOW, pores, width=2),
-            flower(0, 6, 14, WHITE)]
+    """A waisted bath sponge, with a dab of lather."""
+    top = "M0 21C-14 21 -20 28 -33 28C-56 28 -56 -18 -33 -18C-20 -18 -14 -12 0 -12" \
+          "C14 -12 20 -18 33 -18C56 -18 56 28 33 28C20 28 14 21 0 21Z"
+    pores = [[fill(ellipse(x, y - 1.2, radius, radius * 0.8), lighter(YELLOW, 0.7)),
+              fill(ellipse(x, y, radius, radius * 0.8), darker(YELLOW, 0.22))]
+             for x, y, radius in ((-36, 10, 5), (-25, -5, 3.5), (-40, -4, 2.5), (-18, 12, 3), (-5, 0, 4.5),
+                                  (8, 10, 2.5), (17, -3, 3), (33, -5, 5), (42, 7, 2.5))]
+    lather = "".join(ellipse(*puff) for puff in ((15, 23, 8), (27, 25, 11), (39, 21, 8), (28, 16, 7)))
+    return [glossy(moved(top, 0, -17), ROSE, shine=0, width=2), fill(moved(top, 0, -9), lighter(PINK, 0.8)),
+            glossy(top, YELLOW, pores, width=2, shine=0.4),
+            line(lather, darker(SKY, 0.1), 3), fill(lather, WHITE), bubble(2, 30, 6)]
 
 
 def shiner_sponge():

@@ -16,18 +16,19 @@ def particle_systems():
         "steamParticle.plist": particles(
             texture="particle_puff.png", capacity=32, duration=-1, rate=22, life=1.2, lifeSpread=0.2,
             direction=90, directionSpread=20, speed=230, speedSpread=50, drag=0.4, areaWidth=80,
-            startSize=56, endSize=170, sizeSpread=0.25, rotationSpread=180, spinSpread=50, opacity=0.62,
+            startSize=56, endSize=170, sizeSpread=0.25, rotationSpread=180, spinSpread=50, opacity=0.4,
             fadeIn=0.12, fadeOut=0.6),
         # The bottle shows its mist at half size, and turned 60 degrees clockwise.
         "SprayBottle.plist": particles(
-            texture="particle_glow.png", capacity=90, duration=-1, rate=170, life=0.42, lifeSpread=0.1,
-            direction=64, directionSpread=22, speed=760, speedSpread=260, drag=3, startSize=14, endSize=46,
-            sizeSpread=0.6, colors=WATER, opacity=0.9, fadeOut=0.5, followsEmitter=True),
+            texture="particle_streak.png", capacity=130, duration=-1, rate=300, life=0.38, lifeSpread=0.1,
+            direction=64, directionSpread=26, speed=900, speedSpread=300, drag=2.2, startSize=34, endSize=26,
+            sizeSpread=0.4, alignToMotion=True, colors=WATER, fadeOut=0.4, followsEmitter=True),
+        # The sparkles fade in once they are clear of the sponge, which they would otherwise bury.
         "power.plist": particles(
-            texture="particle_sparkle.png", capacity=36, duration=-1, rate=38, life=0.75, lifeSpread=0.2,
-            direction=90, directionSpread=180, speed=150, speedSpread=70, drag=1.5, areaWidth=80,
-            areaHeight=60, startSize=52, endSize=14, sizeSpread=0.4, spinSpread=120,
-            colors=[WHITE, YELLOW, lighter(YELLOW)], fadeIn=0.15, fadeOut=0.4),
+            texture="particle_sparkle.png", capacity=30, duration=-1, rate=30, life=0.8, lifeSpread=0.15,
+            direction=90, directionSpread=180, speed=300, speedSpread=70, drag=2.2, areaWidth=30,
+            areaHeight=20, startSize=46, endSize=24, sizeSpread=0.4, spinSpread=120,
+            colors=[WHITE, YELLOW, lighter(YELLOW)], fadeIn=0.3, fadeOut=0.3),
         "EatingView_OrangeFruit.plist": particles(
             texture="particle_star.png", capacity=10, duration=0.1, rate=0, burst=10, life=0.5,
             lifeSpread=0.1, direction=90, directionSpread=180, speed=210, speedSpread=80, drag=3.5,

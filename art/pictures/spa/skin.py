@@ -5,7 +5,7 @@ import random
 import girl
 from girl.eyes import BROWS
 from studio import (DROP, SKY, WHITE, blur, both_sides, clip, darker, ellipse, fill, flipped, glow,
-                    group, inner_shade, lighter, line, linear, moved, picture, place, polar, radial,
+                    group, inner_shade, lighter, line, linear, mirror, moved, picture, place, polar, radial,
                     shadowed, smooth, sparkle, symmetric, taper, without)
 
 CLAY = "#8fd873"
@@ -25,8 +25,8 @@ SMEARS = ("M268 668Q320 716 392 712", "M312 664Q370 690 446 668", "M430 712Q486 
 
 # (x, y, radius, turn)
 SMUDGES = ((322, 690, 32, 18), (452, 686, 20, -25), (276, 436, 24, -35), (486, 438, 30, 30))
-# The angle of each stray hair, left brow then right.
-STRAY_HAIRS = {"L": (70, 115, 235, 255), "R": (110, 60, -45, -75)}
+# The angle of each tuft on the left brow. They sweep towards the temple, as brows grow.
+STRAY_HAIRS = (100, 135, 215, 205)
 
 
 def scatter(seed, count, x, y, reach_x, reach_y):
@@ -103,8 +103,10 @@ def mark():
     return [glow(0, 0, 15, 15, "#f2707f", 0.8), fill(ellipse(0, 0, 5.5), "#e8697a", opacity=0.8)]
 
 
-def stray_hair(turn):
-    return place(fill(taper("M-10 -2Q0 5 11 -1", 3.6, (0.8, 1, 0.1)), darker(girl.HAIR_COLOUR, 0.45)),
+def tuft(turn):
+    """Three fine hairs that fan out from neighbouring roots."""
+    hairs = ("M-8 3Q0 8 7 8", "M-10 0Q1 3 11 0", "M-8 -3Q0 -2 8 -7")
+    return place([fill(taper(hair, 2.5, (0.5, 1, 0.1)), darker(girl.HAIR_COLOUR, 0.22)) for hair in hairs],
                  turn=turn)
 
 
@@ -128,6 +130,6 @@ def recipes():
         "phase5_pimple.png": picture(pimple(), (40, 40), (0, 0)),
         "phase5_pimple_dot.png": picture(mark(), (40, 40), (0, 0)),
         "phase4_Water_Drop_animation.png": picture(water_drop(), (40, 48), (0, 0)),
-        **{f"eye_brow_hair_{side}{number}.png": picture(stray_hair(turn), (24, 24), (0, 0))
-           for side, turns in STRAY_HAIRS.items() for number, turn in enumerate(turns, 1)},
+        **{f"eye_brow_hair_{side}{number}.png": picture(facing(tuft(turn)), (24, 24), (0, 0))
+           for side, facing in (("L", group), ("R", mirror)) for number, turn in enumerate(STRAY_HAIRS, 1)},
     }
