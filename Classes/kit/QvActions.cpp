@@ -5,8 +5,10 @@
 
 namespace tovaline {
 
-void QvImageChange::onStart() {
-    target().run(sequence(delay(static_cast<float>(duration())), animate({fileName}, 0.1f)));
+// The change is an action of its own, which starts a frame later: it waits only for the time that is left.
+void QvImageChange::onSeek(double elapsed) {
+    if (std::exchange(isChangeUnderWay, true)) return;
+    target().run(sequence(delay(static_cast<float>(duration() - elapsed)), animate({fileName}, 0.1f)));
 }
 
 void QvSoundAction::onStart() {

@@ -22,9 +22,11 @@ public:
     Ref<QvImageChange> clone() const { return create(fileName, static_cast<float>(duration())); }
 
 private:
-    void onStart() override;
+    void onStart() override { isChangeUnderWay = false; }
+    void onSeek(double elapsed) override;
 
     std::string fileName;
+    bool isChangeUnderWay = false;
 };
 
 /// Plays an effect for as long as the action runs, and cuts it off when the action ends or is stopped.

@@ -12,19 +12,14 @@ namespace {
 // A language button's tag is its index.
 enum ButtonTag { kBackgroundTag = 1000, kCloseTag = 1001 };
 
+// clang-format off
 constexpr std::array<Vec2, PopupLanguageIds.size()> kButtonPositions{{
-    {180, 740},
-    {380, 740},
-    {580, 740},  //
-    {180, 570},
-    {380, 570},
-    {580, 570},  //
-    {180, 400},
-    {380, 400},
-    {580, 400},  //
-    {180, 250},
-    {380, 240},
+    {180, 740}, {380, 740}, {580, 740},
+    {180, 570}, {380, 570}, {580, 570},
+    {180, 400}, {380, 400}, {580, 400},
+    {180, 250}, {380, 240},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -58,6 +53,11 @@ MenuItem* LanguageSelection::addButton(const std::string& picture, Vec2 position
 
 void LanguageSelection::onTouchesEnded(const Touch& /*touch*/) {
     logDebug("POSX*%0.2f,POSY*%0.2f", touchPoint.x, touchPoint.y);
+}
+
+void LanguageSelection::onLeaveStage() {
+    isMultiLanguagePopupOpen = false;
+    Language = Language_level = nullptr;
 }
 
 void LanguageSelection::Button_TouchMethod(MenuItem* sender) {

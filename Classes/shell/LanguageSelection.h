@@ -15,7 +15,7 @@ private:
     MenuItem* addButton(const std::string& picture, Vec2 position, int tag);
     void onTouchesEnded(const Touch& touch) override;
     /// However the pop-up goes, closed or with its scene: a flag left set would block the hair salon.
-    void onLeaveStage() override { isMultiLanguagePopupOpen = false; }
+    void onLeaveStage() override;
 
     void Button_TouchMethod(MenuItem* sender);
     void close();
@@ -26,5 +26,9 @@ private:
     MenuItem* closeButton = nullptr;
     std::array<MenuItem*, PopupLanguageIds.size()> languageButtons{};
 };
+
+// The pop-up that is open over the title screen, and the one over the level screen; else null.
+inline LanguageSelection* Language = nullptr;
+inline LanguageSelection* Language_level = nullptr;
 
 }  // namespace tovaline

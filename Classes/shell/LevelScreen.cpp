@@ -131,7 +131,7 @@ void LevelScreen::chooseLanguage() {
     demoClass::ZYRPromotion_HideMoreButton();
     languageButton->setOpacity(kBusy);
     languageButton->run(sequence(dip(kLanguageButtonScale, 0.7f), delay(1), fadeIn(0)));
-    openLanguagePopup();
+    Language_level = openLanguagePopup();
 }
 
 void LevelScreen::goToTitle() {

@@ -134,7 +134,7 @@ void MainScreen::Navigation() {
 void MainScreen::onTouchesBegan(const Touch& /*touch*/) {
     if (isTouchingRestingButton(languageButton)) {
         languageButton->run(sequence(dip(1, 0.9f), delay(1)));
-        openLanguagePopup();
+        Language = openLanguagePopup();
     }
     if (isTouchingRestingButton(playButton)) play();
     if (isTouching(titleImage) && !background->isRunningAction() && !isTitleLocked) sayTitleAgain();

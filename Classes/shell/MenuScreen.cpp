@@ -3,7 +3,6 @@
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/demoClass.h"
 #include "kit/Sounds.h"
-#include "shell/LanguageSelection.h"
 
 namespace tovaline {
 namespace {
@@ -37,9 +36,9 @@ Ref<Action> MenuScreen::dip(float restingScale, float dippedScale) {
     return sequence(scaleTo(0.2f, dippedScale * POSSCALE), scaleTo(0.2f, restingScale * POSSCALE));
 }
 
-void MenuScreen::openLanguagePopup() {
+LanguageSelection* MenuScreen::openLanguagePopup() {
     TapSound();
-    addChild(LanguageSelection::create(), kPopupZ, kPopupTag);
+    return addChild(LanguageSelection::create(), kPopupZ, kPopupTag);
 }
 
 bool MenuScreen::closeLanguagePopup() {

@@ -2,6 +2,7 @@
 
 #include "kit/ParticleSetup.h"
 #include "kit/Screen.h"
+#include "shell/LanguageSelection.h"
 
 namespace tovaline {
 
@@ -25,7 +26,7 @@ protected:
         return isTouching(button) && button->scaleX() == POSX;
     }
 
-    void openLanguagePopup();
+    LanguageSelection* openLanguagePopup();
     /// False when none is open.
     bool closeLanguagePopup();
 

@@ -24,10 +24,15 @@ void Dispatcher::touchMove(Vec2 location) {
 }
 
 void Dispatcher::touchUp(Vec2 location) {
-    if (!isEnabled_) return forgetTouch();
     touch_ = {location, touch_.location};
+    // One claimant may switch dispatch off before the next has heard of the release.
     for (const Ref<Node>& node : std::exchange(claimants_, {})) {
-        if (const auto ended = node->touchListener().ended; ended && canHear(*node)) ended(touch_);
+        const TouchListener listener = node->touchListener();
+        if (canHear(*node)) {
+            if (listener.ended) listener.ended(touch_);
+        } else if (listener.forgotten) {
+            listener.forgotten();
+        }
     }
 }
 

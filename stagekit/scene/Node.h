@@ -71,7 +71,7 @@ public:
     // The tree. Children draw by z, then in the order in which they were added or reordered; those
     // with a negative z draw behind their parent.
     template <std::derived_from<Node> T>
-    T* addChild(const Ref<T>& child, int z = 0, int tag = kNoTag) {
+    T* addChild(Ref<T> child, int z = 0, int tag = kNoTag) {
         if (child) adopt(child, z, tag);
         return child.get();
     }

@@ -13,7 +13,7 @@ ParticleSystem::ParticleSystem(const std::string& plist)
 
 void ParticleSystem::restart() {
     particles_.clear();
-    isEmitting_ = texture_ && texture_->bitmap();
+    isEmitting_ = canEmit();
     elapsed_ = 0;
     owed_ = static_cast<float>(style_.burst);
     everyFrame(&ParticleSystem::advance);
@@ -40,7 +40,9 @@ void ParticleSystem::advance() {
     } else if (particles_.empty()) {
         particles_.shrink_to_fit();
         cancel(&ParticleSystem::advance);
-        if (removesWhenFinished_) removeFromParent();
+        // One that was stopped before its first frame has not finished: its owner means to restart it.
+        const bool isWaiting = elapsed_ == 0 && canEmit();
+        if (removesWhenFinished_ && !isWaiting) removeFromParent();
     }
 }
 

@@ -38,6 +38,7 @@ private:
         Color color;
     };
 
+    bool canEmit() const { return texture_ && texture_->bitmap(); }
     void advance();
     void emit(int count);
     Pixel tintOf(const Particle& particle) const;

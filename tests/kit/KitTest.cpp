@@ -113,12 +113,22 @@ TEST_F(Kit, ASoundActionCutsItsSoundOffWhenItEndsOrIsStopped) {
 TEST_F(Kit, PicturesAndNumbersChangeAtTheirPlaceInASequence) {
     sprite->run(sequence(QvImageChange::create(kHand, 0.1f), QvImageChange::create(kRing, 0.1f),
                          QvZorderChange::create(9), QvZorderGlobal::create(8), QvTagChange::create(7)));
-    EXPECT_TRUE(player.wait(0.15s).sees(kHand));
+    EXPECT_FALSE(player.wait(5 * kOneFrame).sees(kHand));
+    EXPECT_TRUE(player.wait(kOneFrame).sees(kHand));
     EXPECT_EQ(sprite->zOrder(), 0);
     EXPECT_TRUE(player.wait(0.1s).sees(kRing) && sprite->isRunningAction());
     EXPECT_EQ(std::tuple(sprite->zOrder(), sprite->globalZOrder(), sprite->tag()), std::tuple(9, 8, 7));
-    player.wait(0.05s);
+    player.wait(0.1s);
     EXPECT_FALSE(sprite->isRunningAction());
+}
+
+TEST_F(Kit, ParticlesThatAreStoppedAtOnceWaitForTheirRestart) {
+    constexpr auto kBurst = "eventPartical1.plist";
+    ParticleSystem* burst = AddParticle(&layer, kBurst, {}, true, true, 0);
+    ASSERT_THAT(player.wait(1s).findAll(kBurst), SizeIs(1));
+    EXPECT_EQ(burst->particleCount(), 0);
+    burst->restart();
+    EXPECT_THAT(player.wait(30s).findAll(kBurst), IsEmpty());
 }
 
 TEST_F(Kit, HasEveryAssetOfItsLoadingScreenAndItsSounds) {

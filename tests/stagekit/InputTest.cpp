@@ -67,6 +67,16 @@ TEST_F(Input, AMenuSwallowsWhatLandsOnItAndActsOnRelease) {
     EXPECT_THAT(heard, ElementsAre("button", "scene down 51", "scene up 51", "scene down 52", "scene up 52"));
 }
 
+TEST_F(Input, AButtonLetsGoWhenAListenerAboveItSwitchesDispatchOff) {
+    MenuItem* button = addButton([this](MenuItem*) { heard.push_back("button"); });
+    scene->addChild(make<Node>(), 1)
+        ->listenToTouches({.began = [](const Touch&) { return true; },
+                           .ended = [this](const Touch&) { input.setEnabled(false); }});
+    tap({50, 50});
+    EXPECT_EQ(button->picture(), "normal.png");
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Input, AButtonMayRemoveItsOwnMenu) {
     addButton([](MenuItem* sender) { sender->parent()->removeFromParent(); });
     tap({50, 50});

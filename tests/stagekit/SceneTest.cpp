@@ -45,6 +45,15 @@ TEST_F(Space, ChildrenDrawByZThenByArrival) {
     EXPECT_THAT(order, ElementsAre(3, 0, 4, 2, 1));
 }
 
+TEST_F(Space, AChildSurvivesTheMoveFromItsOnlyOwnerToAnother) {
+    Node* from = scene->addChild(make<Node>());
+    Node* to = scene->addChild(make<Node>());
+    from->addChild(make<Node>(), 0, 1);
+    from->addChild(make<Node>(), 0, 2);
+    EXPECT_EQ(to->addChild(from->children().front())->tag(), 1);
+    EXPECT_TRUE(to->childWithTag(1) && from->childWithTag(2) && !to->childWithTag(2));
+}
+
 using Scenes = BareStage;
 
 TEST_F(Scenes, ChangeBetweenFramesAndStartTheirActionsOnlyThen) {
