@@ -1,5 +1,6 @@
 // The whole game's frames, loading times and memory. The figures are in the counters.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -33,6 +34,12 @@ void show(Player& player, const Ref<Scene>& scene) {
 double megabytes(const std::string& field) {
     const std::string status = contentOf("/proc/self/status");
     return leadingInt(status.substr(status.find(field) + field.size())).value() / 1024.0;
+}
+
+/// Without the holes that the allocator keeps between the blocks.
+double megabytesAllocated() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 /// A frame is its touch, its actions and timers, and its drawing to the last pixel.
@@ -99,11 +106,13 @@ void MemoryGrowthOver200ScreenChanges(benchmark::State& state) {
         }
     };
     visitEveryScreen();
-    const double before = megabytes("VmRSS:");
+    const double resident = megabytes("VmRSS:");
+    const double allocated = megabytesAllocated();
     for (auto _ : state) {
         for (std::size_t changes = 0; changes < 200; changes += kScreens.size()) visitEveryScreen();
     }
-    state.counters["MB"] = megabytes("VmRSS:") - before;
+    state.counters["resident_MB"] = megabytes("VmRSS:") - resident;
+    state.counters["allocated_MB"] = megabytesAllocated() - allocated;
 }
 BENCHMARK(MemoryGrowthOver200ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
 

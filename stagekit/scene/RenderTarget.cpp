@@ -5,15 +5,18 @@
 
 namespace stagekit {
 
-RenderTarget::RenderTarget(int width, int height) {
+RenderTarget::RenderTarget(int width, int height) : cache_(stage().textures()) {
     setSize({static_cast<float>(width), static_cast<float>(height)});
     setAnchor({0.5f, 0.5f});
 }
 
+RenderTarget::~RenderTarget() {
+    cache_.returnTarget(size(), std::move(bitmap_));
+}
+
 void RenderTarget::drawInto(const std::function<void(Painter&)>& drawing) {
     Canvas& canvas = stage().canvas();
-    if (!bitmap_)
-        bitmap_ = canvas.makeTarget(static_cast<int>(size().width), static_cast<int>(size().height));
+    if (!bitmap_) bitmap_ = cache_.takeTarget(size());
     if (!bitmap_) return;
 
     canvas.aimAt(bitmap_.get());

@@ -12,6 +12,7 @@ namespace stagekit {
 class RenderTarget : public Node {
 public:
     RenderTarget(int width, int height);
+    ~RenderTarget() override;
 
     /// Hands out a painter for the target, over what it holds. The drawing is there when this returns.
     void drawInto(const std::function<void(Painter&)>& drawing);
@@ -27,6 +28,7 @@ public:
     void draw(Painter& painter, const Transform& placement) const override;
 
 private:
+    TextureCache& cache_;
     std::unique_ptr<Bitmap> bitmap_;
     Rect inked_;
 };

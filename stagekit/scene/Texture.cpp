@@ -50,6 +50,20 @@ void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+std::unique_ptr<Bitmap> TextureCache::takeTarget(Size size) {
+    const auto spare = std::ranges::find(spareTargets_, size, [](const auto& entry) { return entry.first; });
+    if (spare == spareTargets_.end()) {
+        return stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    std::unique_ptr<Bitmap> bitmap = std::move(spare->second);
+    spareTargets_.erase(spare);
+    return bitmap;
+}
+
+void TextureCache::returnTarget(Size size, std::unique_ptr<Bitmap> bitmap) {
+    if (bitmap) spareTargets_.emplace_back(size, std::move(bitmap));
+}
+
 Ref<Texture> loadTexture(const std::string& name) {
     return stage().textures().load(name);
 }

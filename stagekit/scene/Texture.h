@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Ref.h"
 #include "services/Canvas.h"
@@ -40,8 +41,14 @@ public:
     void clear() { textures_.clear(); }
     void dropUnused();
 
+    // A render target's bitmap is megabytes large. Making and freeing those with every screen would
+    // leave the heap full of holes, so they are used again. What a bitmap holds is undefined.
+    std::unique_ptr<Bitmap> takeTarget(Size size);
+    void returnTarget(Size size, std::unique_ptr<Bitmap> bitmap);
+
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
 };
 
 /// A picture from the stage's cache.

@@ -41,9 +41,15 @@ Image fromPalette(SDL_Surface& surface) {
 
 Image toImage(const Surface& surface) {
     if (!surface) return {};
-    if (surface->format->format == SDL_PIXELFORMAT_INDEX8) return fromPalette(*surface);
-    const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return rgba ? convertRows<SDL_Color>(*rgba, premultiplied) : Image{};
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_INDEX8) return fromPalette(*surface);
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        return convertRows<SDL_Color>(*surface, [](SDL_Color color) { return premultiplied(color); });
+    }
+    if (format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
+        return convertRows<Color>(*surface, [](Color color) { return Pixel::of(color); });
+    }
+    return toImage(Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
 }
 
 /// Whether the file's chunks lead to its end mark. The decoder does not notice when it runs out of

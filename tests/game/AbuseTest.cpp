@@ -1,4 +1,4 @@
-// TOVALINE_ABUSE_INPUTS=125000 gives the eight screens a million inputs between them.
+// TOVALINE_ABUSE_INPUTS=126000 gives the eight screens a million inputs between them.
 #include <gmock/gmock.h>
 
 #include "game/RandomPlayer.h"
