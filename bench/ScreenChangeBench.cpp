@@ -53,10 +53,13 @@ public:
         return worst;
     }
 
-    /// Plays on, unpaced and undrawn, until the screen takes touches.
+    /// Plays on unpaced until the screen takes touches. Every frame is drawn, as in the game, so that
+    /// nothing is left for the first timed one.
     void waitForInput(Seconds atLeast) {
+        player_.afterEachFrame = [this] { player_.draw(); };
         player_.wait(atLeast);
         while (!stage().input().isEnabled() || stage().isInTransition()) player_.wait(kOneFrame);
+        player_.afterEachFrame = {};
     }
 
     double bareFrame() {
@@ -90,12 +93,15 @@ private:
 void ScreenChangeWorstFrame(benchmark::State& state) {
     ScreenChanges changes;
     changes.player().open(Place::Levels);
+    changes.waitForInput(1s);
     std::vector<double> bare;
     std::vector<double> worst;
     std::map<std::string, double> worstByChange;
+    // The bare loop takes its turn after every change, so that whatever else the machine does slows both.
     const auto note = [&](const std::string& change, double ms) {
         worst.push_back(ms);
         worstByChange[change] = std::max(worstByChange[change], ms);
+        for (int i = 0; i < 20; ++i) bare.push_back(changes.bareFrame());
     };
     for (auto _ : state) {
         for (std::size_t i = 0; i < kActivities.size(); ++i) {
@@ -104,7 +110,6 @@ void ScreenChangeWorstFrame(benchmark::State& state) {
             note(std::string("from_") + kNames[i], changes.worstFrameAfterTapping(kHomeButton));
             changes.waitForInput(0s);
         }
-        for (int i = 0; i < 60; ++i) bare.push_back(changes.bareFrame());
     }
     const double bareMs = percentile(bare, 0.5);
     state.counters["bare_ms"] = bareMs;
