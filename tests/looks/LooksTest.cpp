@@ -137,6 +137,10 @@ struct Activity {
     void (*play)(Player&);
 };
 
+void PrintTo(const Activity& activity, std::ostream* out) {
+    *out << activity.name;
+}
+
 class Celebrations : public Looks, public WithParamInterface<Activity> {};
 
 TEST_P(Celebrations, FollowTheFirstSettledFrame) {
