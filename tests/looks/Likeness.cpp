@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 
 namespace tovaline {
 namespace {
@@ -56,12 +58,12 @@ bool Likeness::isClose() const {
 
 std::string Likeness::describe() const {
     if (!sameSize) return "the screenshot and the reference differ in size";
-    const auto limit = static_cast<std::size_t>(kStrayShare * static_cast<double>(pixels));
-    return std::to_string(strays) + " of " + std::to_string(pixels) + " pixels are more than " +
-           std::to_string(kFilteringNoise) + " off (at most " + std::to_string(limit) +
-           " may be), and the patch that moved most, at column " + std::to_string(worstColumn) + " and row " +
-           std::to_string(worstRow) + " from the top left, moved by " + std::to_string(worstShift) +
-           " (at most " + std::to_string(kPatchNoise) + ")";
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << strays << " of " << pixels << " pixels are more than "
+         << kFilteringNoise << " off (at most " << static_cast<std::size_t>(kStrayShare * static_cast<double>(pixels))
+         << " may be), and the patch at column " << worstColumn << ", row " << worstRow
+         << " from the top left moved by " << worstShift << " (at most " << kPatchNoise << ")";
+    return text.str();
 }
 
 Likeness compare(const Image& reference, const Image& actual) {

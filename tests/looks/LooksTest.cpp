@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "looks/Likeness.h"
 #include "makeover/Walkthrough.h"
@@ -83,6 +84,64 @@ TEST_F(Looks, TheMenuScreensAndTheFadeThroughTheSalonsDoor) {
 TEST_F(Looks, TheFadeFromAnActivityBackToTheLevels) {
     player.open(Place::Makeup).tap(kHomeButton);
     expectFade("makeup-to-levels", kActivityFade);
+}
+
+/// The hair in the order in which it is drawn, back strands first.
+std::vector<Node*> hairInDrawingOrder(const Player& player) {
+    const std::vector<Node*> strands = salon::strands(player);
+    std::vector<Node*> hair;
+    player.layer().visitInDrawingOrder([&](Node& node) {
+        if (std::ranges::count(strands, &node) > 0) hair.push_back(&node);
+    });
+    return hair;
+}
+
+struct Mistake {
+    const char* name;
+    std::function<void()> make;
+    std::function<void()> undo;
+};
+
+// The tolerance itself, on the salon's first frame: the same frame drawn again, or drawn a fiftieth of a
+// pixel off, looks the same; one small mistake in the scene does not.
+TEST_F(Looks, ARedrawLooksTheSameButAMissingMovedRecolouredOrMisorderedPictureDoesNot) {
+    player.open(Place::Salon);
+    const Image reference = player.screenshot();
+    EXPECT_EQ(compare(reference, player.screenshot()).strays, 0);
+
+    const std::vector<Node*> hair = hairInDrawingOrder(player);
+    Node& frontStrand = *hair.back();
+    Node& backStrand = *hair.front();
+    Node& bottle = player.find("HV_Panel_ShampooBottle.png");
+    Node& layer = player.layer();
+    const auto moved = [](const char* name, Node& node, Vec2 by) {
+        return Mistake{name, [&node, by] { node.setPosition(node.position() + by); },
+                       [&node, was = node.position()] { node.setPosition(was); }};
+    };
+    const auto lookAfter = [&](const Mistake& mistake) {
+        mistake.make();
+        const Image shot = player.screenshot();
+        mistake.undo();
+        return compare(reference, shot);
+    };
+
+    const Likeness nudged = lookAfter(moved("", layer, {0.05f, 0.05f}));
+    EXPECT_TRUE(nudged.isClose()) << nudged.describe();
+
+    // A strand that comes back to its depth comes back last among its equals, so that one goes last.
+    const std::array mistakes{
+        Mistake{"the frontmost strand is missing", [&] { frontStrand.hide(); }, [&] { frontStrand.show(); }},
+        moved("the frontmost strand is 2 units higher", frontStrand, {0, 2}),
+        moved("the shampoo is 2 units to the right", bottle, {2, 0}),
+        Mistake{"the shampoo is pink", [&] { bottle.setColor({255, 200, 200}); }, [&] { bottle.setColor({}); }},
+        Mistake{"a back strand is drawn over her face", [&] { backStrand.setZOrder(backStrand.zOrder() + 1); },
+                [] {}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        ASSERT_EQ(compare(reference, player.screenshot()).strays, 0) << "the mistake before " << mistake.name;
+        const Likeness likeness = lookAfter(mistake);
+        EXPECT_FALSE(likeness.isClose()) << mistake.name << ": " << likeness.describe();
+    }
 }
 
 struct ToolInUse {
