@@ -66,6 +66,18 @@ bool isWholePng(std::string_view bytes) {
     return false;
 }
 
+/// Whether the header claims a size that the game could use. The decoder makes room for every pixel
+/// that the header claims before it reads one, so a few bytes could cost a gigabyte.
+bool hasUsableSize(std::string_view bytes) {
+    constexpr std::size_t kType = 12;  // after the signature and the first chunk's length
+    constexpr std::size_t kSize = kType + 4;
+    constexpr Uint32 kLargestSide = 4096;
+    std::array<Uint32, 2> size{};
+    if (bytes.size() < kSize + sizeof size || bytes.substr(kType, 4) != "IHDR") return false;
+    std::memcpy(size.data(), &bytes[kSize], sizeof size);
+    return SDL_SwapBE32(size[0]) <= kLargestSide && SDL_SwapBE32(size[1]) <= kLargestSide;
+}
+
 std::string lettersOf(const std::string& name) {
     std::string letters;
     for (const unsigned char character : name) {
@@ -99,19 +111,17 @@ Image decodeImage(const std::filesystem::path& file) {
 Size measurePng(std::string_view png) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     constexpr std::size_t kWidth = 16;  // after the signature and the header chunk's length and type
-    if (png.size() < kWidth + 8 || !png.starts_with(kSignature) || png.substr(12, 4) != "IHDR" ||
-        !isWholePng(png)) {
-        return {};
-    }
+    if (!png.starts_with(kSignature) || !isWholePng(png) || !hasUsableSize(png)) return {};
     std::array<Uint32, 2> side{};
     std::memcpy(side.data(), &png[kWidth], sizeof side);
     const Size size{static_cast<float>(SDL_SwapBE32(side[0])), static_cast<float>(SDL_SwapBE32(side[1]))};
     return size.width > 0 && size.height > 0 ? size : Size{};
 }
 
-// libpng and SDL's surfaces keep no shared state, so this runs on any thread.
+// libpng keeps no shared state, and SDL guards the little that its surfaces share, so this runs on any
+// thread.
 Image decodePng(std::string_view png) {
-    if (!isWholePng(png)) return {};
+    if (!isWholePng(png) || !hasUsableSize(png)) return {};
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
     return toImage(Surface(IMG_LoadPNG_RW(stream.get())));
 }
