@@ -91,6 +91,11 @@ public:
         return makeBitmap(width, height, SDL_TEXTUREACCESS_TARGET);
     }
 
+    void update(Bitmap& bitmap, int column, int row, const Image& image) override {
+        const SDL_Rect area{column, row, image.width, image.height};
+        SDL_UpdateTexture(textureOf(&bitmap), &area, image.pixels.data(), image.width * 4);
+    }
+
     void aimAt(Bitmap* target) override { SDL_SetRenderTarget(renderer(), textureOf(target)); }
 
     void clear(Pixel fill) override {
