@@ -36,8 +36,9 @@ public:
     void draw() {
         SDL_RenderClear(renderer_.get());
         SDL_RenderCopy(renderer_.get(), room_.get(), nullptr, nullptr);
-        SDL_RenderGeometry(renderer_.get(), strand_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
-                           corners_.data(), static_cast<int>(corners_.size()));
+        SDL_RenderGeometry(renderer_.get(), strand_.get(), vertices_.data(),
+                           static_cast<int>(vertices_.size()), corners_.data(),
+                           static_cast<int>(corners_.size()));
         SDL_RenderFlush(renderer_.get());
         reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
     }

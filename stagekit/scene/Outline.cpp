@@ -31,7 +31,8 @@ std::vector<Point> inkCorners(const Image& image) {
         const auto left = static_cast<double>(first - line.begin() - 1);
         const auto right = static_cast<double>(end - line.begin() + 1);
         const auto bottom = static_cast<double>(image.height - row - 2);
-        corners.insert(corners.end(), {{left, bottom}, {right, bottom}, {right, bottom + 3}, {left, bottom + 3}});
+        corners.insert(corners.end(),
+                       {{left, bottom}, {right, bottom}, {right, bottom + 3}, {left, bottom + 3}});
     }
     return corners;
 }

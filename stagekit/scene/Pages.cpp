@@ -36,9 +36,8 @@ public:
 
     /// On a new shelf, cut from the first free one that is tall enough.
     std::optional<Cell> takeNewShelf(int width, int height) {
-        const auto free = std::ranges::find_if(shelves_, [height](const Shelf& shelf) {
-            return shelf.slots.empty() && shelf.height >= height;
-        });
+        const auto free = std::ranges::find_if(
+            shelves_, [height](const Shelf& shelf) { return shelf.slots.empty() && shelf.height >= height; });
         if (free == shelves_.end()) return std::nullopt;
         const auto index = static_cast<std::size_t>(free - shelves_.begin());
         if (const int rest = free->height - roundedUp(height); rest > 0) {
@@ -55,7 +54,8 @@ public:
         shelf->give(cell.column);
         if (!shelf->slots.empty()) return;
         const auto next = std::next(shelf);
-        if (next != shelves_.end() && next->slots.empty()) shelf->height += next->height, shelves_.erase(next);
+        if (next != shelves_.end() && next->slots.empty())
+            shelf->height += next->height, shelves_.erase(next);
         if (shelf != shelves_.begin() && std::prev(shelf)->slots.empty()) {
             std::prev(shelf)->height += shelf->height;
             shelves_.erase(shelf);
@@ -75,14 +75,14 @@ private:
         std::vector<Slot> slots;  // left to right, up to the shelf's used end
 
         std::optional<int> take(int width) {
-            const auto slot = std::ranges::find_if(slots, [width](const Slot& slot) {
-                return slot.isFree && slot.width >= width;
-            });
+            const auto slot = std::ranges::find_if(
+                slots, [width](const Slot& slot) { return slot.isFree && slot.width >= width; });
             if (slot != slots.end()) {
-                const Slot rest{slot->column + width, slot->width - width, true};
-                *slot = {slot->column, width, false};
+                const int column = slot->column;
+                const Slot rest{column + width, slot->width - width, true};
+                *slot = {column, width, false};
                 if (rest.width > 0) slots.insert(std::next(slot), rest);
-                return rest.column - width;
+                return column;
             }
             const int end = slots.empty() ? 0 : slots.back().column + slots.back().width;
             if (end + width > Pages::kPageSide) return std::nullopt;
@@ -153,11 +153,13 @@ void BitmapPart::swap(BitmapPart& other) noexcept {
 // Pictures of one size are often frames of one sprite, which take turns anywhere among each other, so a
 // picture goes beside others of its height before it opens a shelf.
 BitmapPart Pages::place(Canvas& canvas, const Image& image) {
-    if (image.width > kLargestShared || image.height > kLargestShared) return BitmapPart(canvas.upload(image));
+    if (image.width > kLargestShared || image.height > kLargestShared)
+        return BitmapPart(canvas.upload(image));
     const Image frame = framed(image, kGutter);
     for (const auto take : {&Page::takeBeside, &Page::takeNewShelf, &Page::takeAnywhere}) {
         for (const std::shared_ptr<Page>& page : pages_) {
-            if (const auto cell = (*page.*take)(frame.width, frame.height)) return fill(canvas, page, *cell, frame);
+            if (const auto cell = (*page.*take)(frame.width, frame.height))
+                return fill(canvas, page, *cell, frame);
         }
     }
     std::unique_ptr<Bitmap> blank = canvas.upload(Image(kPageSide, kPageSide));
@@ -166,10 +168,12 @@ BitmapPart Pages::place(Canvas& canvas, const Image& image) {
     return fill(canvas, page, *page->takeNewShelf(frame.width, frame.height), frame);
 }
 
-BitmapPart Pages::fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell, const Image& frame) {
+BitmapPart Pages::fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell,
+                       const Image& frame) {
     canvas.update(page->bitmap(), cell.column, cell.row, frame);
     constexpr auto kSide = static_cast<float>(kPageSide);
-    const Rect area{static_cast<float>(cell.column + kGutter) / kSide, static_cast<float>(cell.row + kGutter) / kSide,
+    const Rect area{static_cast<float>(cell.column + kGutter) / kSide,
+                    static_cast<float>(cell.row + kGutter) / kSide,
                     static_cast<float>(frame.width - 2 * kGutter) / kSide,
                     static_cast<float>(frame.height - 2 * kGutter) / kSide};
     return {page, cell, area};

@@ -63,7 +63,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
-    static BitmapPart fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell, const Image& frame);
+    static BitmapPart fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell,
+                           const Image& frame);
 
     std::vector<std::shared_ptr<Page>> pages_;
 };

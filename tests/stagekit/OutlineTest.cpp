@@ -32,10 +32,11 @@ std::vector<Shape> shapes() {
     return {
         {"one pixel", drawnBy(10, 10, [](int x, int y) { return x == 3 && y == 5; }), 1},
         {"a corner triangle", drawnBy(40, 40, [](int x, int y) { return x + y < 40; }), 0.6f},
-        {"a disc", drawnBy(40, 40, [](int x, int y) { return (x - 20) * (x - 20) + (y - 20) * (y - 20) < 200; }),
+        {"a disc",
+         drawnBy(40, 40, [](int x, int y) { return (x - 20) * (x - 20) + (y - 20) * (y - 20) < 200; }),
          0.95f},
-        {"a tapered lock", drawnBy(30, 100, [](int x, int y) { return std::abs(x - 15) * 100 < 12 * y + 100; }),
-         0.85f},
+        {"a tapered lock",
+         drawnBy(30, 100, [](int x, int y) { return std::abs(x - 15) * 100 < 12 * y + 100; }), 0.85f},
         {"a diagonal", drawnBy(50, 20, [](int x, int y) { return std::abs(x - 5 * y / 2) < 2; }), 0.5f},
         {"a full square", Image(16, 16, kInk), 1},
     };
@@ -47,7 +48,8 @@ float cross(Vec2 origin, Vec2 a, Vec2 b) {
 
 float areaOf(const std::vector<Vec2>& polygon) {
     float twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) twice += cross({}, polygon[i], polygon[(i + 1) % polygon.size()]);
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += cross({}, polygon[i], polygon[(i + 1) % polygon.size()]);
     return twice / 2;
 }
 
@@ -93,9 +95,11 @@ struct Outlines : BareStage {
     static Image paint(const Ref<Texture>& texture, const std::vector<Rect>& parts) {
         const auto cover = make<RenderTarget>(100, 100);
         cover->drawInto([&](Painter& painter) {
-            const Transform placement = Transform::placing({50, 50}, 30, {2.5f, 2.5f}, texture->size().centre());
+            const Transform placement =
+                Transform::placing({50, 50}, 30, {2.5f, 2.5f}, texture->size().centre());
             for (const Rect& part : parts) {
-                painter.drawPicture(*texture, placement, texture->size(), {255, 255, 255, 255}, kPaintOver, part);
+                painter.drawPicture(*texture, placement, texture->size(), {255, 255, 255, 255}, kPaintOver,
+                                    part);
             }
         });
         return cover->read();
@@ -108,14 +112,16 @@ TEST_F(Outlines, ThePictureLooksAsItDidInsideItsBox) {
         const auto texture = make<Texture>("shape", shape.image);
         // Drawn in parts, a picture keeps to the boxes of the parts.
         const Image outlined = paint(texture, {kWholePicture});
-        const Image boxed = paint(texture, {{0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 0.5f},
-                                           {0.5f, 0.5f, 0.5f, 0.5f}});
+        const Image boxed = paint(
+            texture,
+            {{0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}});
         int differing = 0;
         for (std::size_t i = 0; i < boxed.pixels.size(); ++i) {
             const Pixel a = outlined.pixels[i];
             const Pixel b = boxed.pixels[i];
             if (std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) +
-                    std::abs(a.alpha - b.alpha) > 4)
+                    std::abs(a.alpha - b.alpha) >
+                4)
                 ++differing;
         }
         EXPECT_EQ(differing, 0);

@@ -12,7 +12,9 @@ using namespace testing;
 struct SharedPages : BareStage {
     static constexpr Pixel kWhite{255, 255, 255, 255};
 
-    static Ref<Texture> plain(Pixel fill, int side = 8) { return make<Texture>("plain", Image(side, side, fill)); }
+    static Ref<Texture> plain(Pixel fill, int side = 8) {
+        return make<Texture>("plain", Image(side, side, fill));
+    }
 };
 
 TEST_F(SharedPages, APictureShowsNoneOfItsNeighboursEvenAtItsEdges) {
@@ -86,8 +88,8 @@ TEST_F(SharedPages, SpaceComesBackAsPicturesComeAndGo) {
             EXPECT_EQ(framed.clippedTo({0, 0, 1, 1}), framed);
             for (std::size_t j = 0; j < live.size(); ++j) {
                 if (j == i || live[j]->bitmap() != parts[i].bitmap()) continue;
-                EXPECT_TRUE(framed.clippedTo(live[j]->area()).isEmpty()) << "screen " << screen << ": " << i
-                                                                           << " and " << j;
+                EXPECT_TRUE(framed.clippedTo(live[j]->area()).isEmpty())
+                    << "screen " << screen << ": " << i << " and " << j;
             }
         }
         if (screen % 5 == 0) lasting.push_back(std::move(parts[static_cast<std::size_t>(screen)]));
