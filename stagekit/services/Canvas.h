@@ -63,6 +63,10 @@ public:
 
     /// The window's size in pixels.
     virtual Size size() const = 0;
+    /// The part of the window that shows the stage, in pixels from its top left: the largest box of the
+    /// shape that the window was made for. Drawing into the window lands in it, counted from its top
+    /// left corner, while clearing and reading take the whole window.
+    virtual Rect frame() const = 0;
 
     /// Both give null when the graphics card refuses.
     virtual std::unique_ptr<Bitmap> upload(const Image& image) = 0;
