@@ -162,7 +162,7 @@ BitmapPart Pages::place(Canvas& canvas, const Image& image) {
                 return fill(canvas, page, *cell, frame);
         }
     }
-    std::unique_ptr<Bitmap> blank = canvas.upload(Image(kPageSide, kPageSide));
+    std::unique_ptr<Bitmap> blank = canvas.makeBlank(kPageSide, kPageSide);
     if (!blank) return BitmapPart(canvas.upload(image));
     const auto& page = pages_.emplace_back(std::make_shared<Page>(std::move(blank)));
     return fill(canvas, page, *page->takeNewShelf(frame.width, frame.height), frame);

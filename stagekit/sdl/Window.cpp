@@ -95,6 +95,10 @@ public:
         return makeBitmap(width, height, SDL_TEXTUREACCESS_TARGET);
     }
 
+    std::unique_ptr<Bitmap> makeBlank(int width, int height) override {
+        return makeBitmap(width, height, SDL_TEXTUREACCESS_STATIC);
+    }
+
     void update(Bitmap& bitmap, int column, int row, const Image& image) override {
         const SDL_Rect area{column, row, image.width, image.height};
         SDL_UpdateTexture(textureOf(&bitmap), &area, image.pixels.data(), image.width * 4);
