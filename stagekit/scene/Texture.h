@@ -19,7 +19,7 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    /// Shared with other pictures, which lie elsewhere in it.
+    /// A small picture shares it with others, which lie elsewhere in it.
     Bitmap* bitmap() const { return part_.bitmap(); }
     /// Where the picture lies in its bitmap, in fractions of the bitmap from its top left.
     const Rect& area() const { return part_.area(); }
@@ -45,9 +45,10 @@ public:
     /// Never null: a missing or broken picture is reported and comes back empty.
     Ref<Texture> load(const std::string& name);
 
-    /// Lets go of every picture that nothing else holds, and of the pages that they leave empty.
+    /// Forgets every picture, which lives on wherever something holds it, and lets go of the pages
+    /// that are left empty.
     void clear();
-    /// The same, but keeps the pages for the next screen's pictures.
+    /// Forgets the pictures that nothing else holds, and keeps their pages for the next screen's.
     void dropUnused();
 
     /// Finds a decoded picture its place in a bitmap.
