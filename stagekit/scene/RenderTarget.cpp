@@ -61,7 +61,7 @@ void RenderTarget::draw(Painter& painter, const Transform& placement) const {
     const auto [width, height] = size();
     const Rect part{(inked_.x - 1) / width, (inked_.y - 1) / height, (inked_.width + 2) / width,
                     (inked_.height + 2) / height};
-    painter.drawBitmap(*bitmap_, placement, size(), Pixel::of(color(), opacity()), kPaintOver,
+    painter.drawBitmap(*bitmap_, kWholePicture, placement, size(), Pixel::of(color(), opacity()), kPaintOver,
                        part.clippedTo(kWholePicture));
 }
 

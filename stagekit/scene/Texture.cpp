@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "scene/Outline.h"
 #include "scene/Stage.h"
 
 namespace stagekit {
@@ -44,15 +45,16 @@ void Texture::finishDecoding() {
     const Image image = std::exchange(decoding_, nullptr)->take();
     size_ = {};
     adopt(image);
-    if (!bitmap_) stage().files().reportMissing(name_);
+    if (!part_.bitmap()) stage().files().reportMissing(name_);
 }
 
 void Texture::adopt(const Image& image) {
     if (image.isEmpty()) return;
-    bitmap_ = stage().canvas().upload(image);
-    if (!bitmap_) return;
+    part_ = stage().textures().place(image);
+    if (!part_.bitmap()) return;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
     ink_ = findInk(image);
+    outline_ = outlineOf(image);
     isOpaque_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
 }
 
@@ -79,6 +81,11 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
 void TextureCache::clear() {
     textures_.clear();
     decoding_.clear();
+    pages_.dropEmpty();
+}
+
+BitmapPart TextureCache::place(const Image& image) {
+    return pages_.place(stage().canvas(), image);
 }
 
 void TextureCache::dropUnused() {

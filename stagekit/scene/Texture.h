@@ -7,6 +7,7 @@
 
 #include "core/Ref.h"
 #include "scene/Decoder.h"
+#include "scene/Pages.h"
 #include "services/Canvas.h"
 
 namespace stagekit {
@@ -21,11 +22,16 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    // These three wait for the picture the first time, so that nothing is ever drawn half decoded.
-    Bitmap* bitmap() const { return settled().bitmap_.get(); }
+    // These wait for the picture the first time, so that nothing is ever drawn half decoded.
+    /// A small picture shares it with others, which lie elsewhere in it.
+    Bitmap* bitmap() const { return settled().part_.bitmap(); }
+    /// Where the picture lies in its bitmap, in fractions of the bitmap from its top left.
+    const Rect& area() const { return settled().part_.area(); }
 
     /// The part that is not transparent, in fractions of the picture from its bottom left.
     const Rect& ink() const { return settled().ink_; }
+    /// A closer fit around that part: see `outlineOf`.
+    const std::vector<Vec2>& outline() const { return settled().outline_; }
     bool isOpaque() const { return settled().isOpaque_; }
 
     /// Whether the picture is here, or would be without waiting.
@@ -45,8 +51,9 @@ private:
     std::string name_;
     std::shared_ptr<Decoding> decoding_;
     Size size_;
-    std::unique_ptr<Bitmap> bitmap_;
+    BitmapPart part_;
     Rect ink_;
+    std::vector<Vec2> outline_;
     bool isOpaque_ = false;
 };
 
@@ -56,11 +63,17 @@ public:
     /// Never null: a missing or broken picture is reported and comes back empty.
     Ref<Texture> load(const std::string& name);
 
+    /// Forgets every picture, which lives on wherever something holds it, and lets go of the pages
+    /// that are left empty.
     void clear();
+    /// Forgets the pictures that nothing else holds, and keeps their pages for the next screen's.
     void dropUnused();
     /// Takes the pictures whose decoding is over to the graphics card, up to about `bytes` of pixels, so
     /// that the frame which first shows them need not.
     void finishDecoded(std::size_t bytes);
+
+    /// Finds a decoded picture its place in a bitmap.
+    BitmapPart place(const Image& image);
 
     // A render target's bitmap is megabytes large. Making and freeing those with every screen would
     // leave the heap full of holes, so they are used again. What a bitmap holds is undefined.
@@ -70,6 +83,7 @@ public:
 private:
     Ref<Texture> startLoading(const std::string& name);
 
+    Pages pages_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
     /// Those of `textures_` that are still being decoded, oldest first.

@@ -95,6 +95,15 @@ public:
         return makeBitmap(width, height, SDL_TEXTUREACCESS_TARGET);
     }
 
+    std::unique_ptr<Bitmap> makeBlank(int width, int height) override {
+        return makeBitmap(width, height, SDL_TEXTUREACCESS_STATIC);
+    }
+
+    void update(Bitmap& bitmap, int column, int row, const Image& image) override {
+        const SDL_Rect area{column, row, image.width, image.height};
+        SDL_UpdateTexture(textureOf(&bitmap), &area, image.pixels.data(), image.width * 4);
+    }
+
     // A target's viewport is the whole target. The window's is its frame, which changes with its size.
     void aimAt(Bitmap* target) override {
         SDL_SetRenderTarget(renderer(), textureOf(target));

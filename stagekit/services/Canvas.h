@@ -72,6 +72,11 @@ public:
     /// Both give null when the graphics card refuses.
     virtual std::unique_ptr<Bitmap> upload(const Image& image) = 0;
     virtual std::unique_ptr<Bitmap> makeTarget(int width, int height) = 0;
+    /// A bitmap for `update` to fill. What it holds until then is undefined.
+    virtual std::unique_ptr<Bitmap> makeBlank(int width, int height) = 0;
+    /// Overwrites part of a bitmap from `upload` or `makeBlank`, from `column` and `row` counted from its
+    /// top left.
+    virtual void update(Bitmap& bitmap, int column, int row, const Image& image) = 0;
 
     /// Chooses what `clear`, `draw` and `read` work on: a bitmap from `makeTarget`, or null for the window.
     virtual void aimAt(Bitmap* target) = 0;
