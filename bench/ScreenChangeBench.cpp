@@ -37,6 +37,8 @@ private:
 
 class ScreenChanges {
 public:
+    ScreenChanges();
+
     /// The slowest frame from a tap on the picture to a little after the fade that follows it.
     double worstFrameAfterTapping(const char* picture) {
         const Vec2 point = player_.whereIs(picture);
@@ -87,6 +89,10 @@ private:
     BareLoop bare_{kBenchWindow.window};
     Metronome metronome_;
 };
+
+ScreenChanges::ScreenChanges() {
+    bare_.layInRows();
+}
 
 /// Each round opens every activity from the level screen and goes back by its home button. A change's
 /// figure is its worst frame against the bare loop's median frame.
