@@ -1,9 +1,30 @@
 #include "scene/Decoder.h"
 
 #include <algorithm>
+#include <span>
+
+#include "scene/Outline.h"
 
 namespace stagekit {
 namespace {
+
+/// The box around every pixel that shows, one pixel wider all round because smoothing spreads them.
+Rect findInk(const Image& image) {
+    const auto shows = [](const Pixel& pixel) { return pixel.alpha != 0; };
+    Rect ink;
+    for (int row = 0; row < image.height; ++row) {
+        const std::span line(&image.at(0, row), image.width);
+        const auto first = std::find_if(line.begin(), line.end(), shows);
+        if (first == line.end()) continue;
+        const auto end = std::find_if(line.rbegin(), line.rend(), shows).base();
+        ink = ink.unitedWith({static_cast<float>(first - line.begin() - 1),
+                              static_cast<float>(image.height - row - 2), static_cast<float>(end - first + 2),
+                              3});
+    }
+    const Rect fraction{ink.x / image.width, ink.y / image.height, ink.width / image.width,
+                        ink.height / image.height};
+    return fraction.clippedTo({0, 0, 1, 1});
+}
 
 /// Two decode any screen's pictures in less than half of the 0.1 s that the shortest fade hides it. More
 /// would take cores from a software renderer's threads and slow the frames drawn meanwhile.
@@ -13,16 +34,27 @@ unsigned workerCount() {
 
 }  // namespace
 
+Picture describe(Image image) {
+    if (image.isEmpty()) return {};
+    Picture picture;
+    picture.ink = findInk(image);
+    picture.outline = outlineOf(image);
+    picture.isOpaque =
+        std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
+    picture.image = std::move(image);
+    return picture;
+}
+
 bool Decoding::isDone() const {
     const std::lock_guard lock(lock_);
     return state_ == State::Done;
 }
 
-Image Decoding::take() {
+Picture Decoding::take() {
     runIfWaiting();
     std::unique_lock lock(lock_);
     done_.wait(lock, [this] { return state_ == State::Done; });
-    return std::move(image_);
+    return std::move(picture_);
 }
 
 void Decoding::runIfWaiting() {
@@ -31,9 +63,9 @@ void Decoding::runIfWaiting() {
         if (state_ != State::Waiting) return;
         state_ = State::Running;
     }
-    Image image = canvas_.decodePng(png_);
+    Picture picture = describe(canvas_.decodePng(png_));
     const std::lock_guard lock(lock_);
-    image_ = std::move(image);
+    picture_ = std::move(picture);
     png_ = {};
     state_ = State::Done;
     done_.notify_all();

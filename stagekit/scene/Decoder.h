@@ -13,15 +13,28 @@
 
 namespace stagekit {
 
+/// A picture's pixels, with what drawing it needs to know of them. Finding that out reads every pixel, so
+/// it is done where the picture is decoded.
+struct Picture {
+    Image image;
+    /// The part that is not transparent, in fractions of the picture from its bottom left.
+    Rect ink;
+    /// A closer fit around that part: see `outlineOf`.
+    std::vector<Vec2> outline;
+    bool isOpaque = false;
+};
+
+Picture describe(Image image);
+
 /// One PNG file's way to pixels. A worker or the game's thread decodes it, whichever comes first.
 class Decoding {
 public:
     Decoding(std::string png, Canvas& canvas) : png_(std::move(png)), canvas_(canvas) {}
 
     bool isDone() const;
-    /// Waits for the pixels and hands them over, once. A picture that no worker has started yet is decoded
+    /// Waits for the picture and hands it over, once. A picture that no worker has started yet is decoded
     /// at once by the caller, so that it waits for nothing else.
-    Image take();
+    Picture take();
 
 private:
     friend class Decoder;
@@ -35,7 +48,7 @@ private:
     mutable std::mutex lock_;
     std::condition_variable done_;
     State state_ = State::Waiting;
-    Image image_;
+    Picture picture_;
 };
 
 /// A few workers that decode pictures in the order asked for. They start with the first picture and are

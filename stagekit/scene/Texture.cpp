@@ -1,36 +1,13 @@
 #include "scene/Texture.h"
 
 #include <algorithm>
-#include <span>
 
-#include "scene/Outline.h"
 #include "scene/Stage.h"
 
 namespace stagekit {
-namespace {
-
-/// The box around every pixel that shows, one pixel wider all round because smoothing spreads them.
-Rect findInk(const Image& image) {
-    const auto shows = [](const Pixel& pixel) { return pixel.alpha != 0; };
-    Rect ink;
-    for (int row = 0; row < image.height; ++row) {
-        const std::span line(&image.at(0, row), image.width);
-        const auto first = std::find_if(line.begin(), line.end(), shows);
-        if (first == line.end()) continue;
-        const auto end = std::find_if(line.rbegin(), line.rend(), shows).base();
-        ink = ink.unitedWith({static_cast<float>(first - line.begin() - 1),
-                              static_cast<float>(image.height - row - 2), static_cast<float>(end - first + 2),
-                              3});
-    }
-    const Rect fraction{ink.x / image.width, ink.y / image.height, ink.width / image.width,
-                        ink.height / image.height};
-    return fraction.clippedTo({0, 0, 1, 1});
-}
-
-}  // namespace
 
 Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
-    adopt(image);
+    adopt(describe(image));
 }
 
 Texture::Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding)
@@ -42,20 +19,21 @@ bool Texture::isDecoded() const {
 
 void Texture::finishDecoding() {
     if (!decoding_) return;
-    const Image image = std::exchange(decoding_, nullptr)->take();
+    Picture picture = std::exchange(decoding_, nullptr)->take();
     size_ = {};
-    adopt(image);
+    adopt(std::move(picture));
     if (!part_.bitmap()) stage().files().reportMissing(name_);
 }
 
-void Texture::adopt(const Image& image) {
+void Texture::adopt(Picture picture) {
+    const Image& image = picture.image;
     if (image.isEmpty()) return;
     part_ = stage().textures().place(image);
     if (!part_.bitmap()) return;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
-    ink_ = findInk(image);
-    outline_ = outlineOf(image);
-    isOpaque_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
+    ink_ = picture.ink;
+    outline_ = std::move(picture.outline);
+    isOpaque_ = picture.isOpaque;
 }
 
 Ref<Texture> TextureCache::load(const std::string& name) {

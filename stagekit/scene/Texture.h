@@ -46,7 +46,7 @@ private:
         if (decoding_) const_cast<Texture*>(this)->finishDecoding();
         return *this;
     }
-    void adopt(const Image& image);
+    void adopt(Picture picture);
 
     std::string name_;
     std::shared_ptr<Decoding> decoding_;
