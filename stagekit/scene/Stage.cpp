@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <mutex>
 
 #include "scene/App.h"
@@ -33,6 +34,10 @@ void blacken(Canvas& canvas, Size frame) {
                                         Vertex{{0, frame.height}, kBlack, {}}};
     constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
     canvas.draw(nullptr, kReplace, corners, kTriangles);
+}
+
+Size wholeUnits(Size size) {
+    return {std::floor(size.width), std::floor(size.height)};
 }
 
 }  // namespace
@@ -91,6 +96,8 @@ void Stage::advance() {
     if (isPaused_) return;
 
     textures_.finishDecoded(kUploadsPerFrame);
+    // A render target as large as the window is the one asked for most, often several in one frame.
+    if (hasView()) textures_.keepTargetReady(wholeUnits(windowSize()));
     changeScene();
     ++frameNumber_;
     moveNodes();

@@ -98,6 +98,14 @@ void TextureCache::returnTarget(Size size, std::unique_ptr<Bitmap> bitmap) {
     if (bitmap) spareTargets_.emplace_back(size, std::move(bitmap));
 }
 
+void TextureCache::keepTargetReady(Size size) {
+    if (!decoding_.empty() || size.width < 1 || size.height < 1) return;
+    const auto isSpare = [size](const auto& entry) { return entry.first == size; };
+    if (std::ranges::any_of(spareTargets_, isSpare)) return;
+    returnTarget(size,
+                 stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height)));
+}
+
 Ref<Texture> loadTexture(const std::string& name) {
     return stage().textures().load(name);
 }

@@ -79,6 +79,9 @@ public:
     // leave the heap full of holes, so they are used again. What a bitmap holds is undefined.
     std::unique_ptr<Bitmap> takeTarget(Size size);
     void returnTarget(Size size, std::unique_ptr<Bitmap> bitmap);
+    /// Makes one of `size` ahead while no picture waits for the graphics card, so that a screen which
+    /// needs one need not make it in the frame that builds the screen.
+    void keepTargetReady(Size size);
 
 private:
     Ref<Texture> startLoading(const std::string& name);

@@ -70,6 +70,25 @@ TEST_F(Drawing, BakingUsesANodesOwnTransformAndLastsUntilCleared) {
     EXPECT_EQ(at(cover->read(), 15, 85), Pixel{});
 }
 
+// A target's bitmap may have been made ahead, or have held another screen's drawing. Two new targets
+// take both, whichever order the spares are in.
+TEST_F(Drawing, ATargetStartsTransparentWhateverItsBitmapHeldBefore) {
+    nextFrame();
+    RenderTarget* first = addCover();
+    first->bake({square(100, {50, 50}).get()});
+    ASSERT_EQ(at(first->read(), 50, 50), kRed);
+    first->removeFromParent();
+    nextFrame();
+
+    for (RenderTarget* next : {addCover(), addCover()}) {
+        next->bake({square(10, {5, 5}).get()});
+        const Image held = next->read();
+        EXPECT_EQ(at(held, 5, 5), kRed);
+        EXPECT_EQ(at(held, 50, 50), Pixel{});
+    }
+    EXPECT_EQ(drawnAt(50, 50), kBlack);
+}
+
 TEST_F(Drawing, ErasersFollowTheirBlendFunctions) {
     RenderTarget* cover = addCover();
     cover->bake({square(100, {50, 50}, Pixel::of({255, 0, 0}, 128)).get()});
