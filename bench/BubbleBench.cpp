@@ -36,15 +36,15 @@ void lather(Player& player, const Node& bubbles, std::size_t count) {
 
 Node& batchOfBubbles(const Player& player) {
     const auto& children = player.layer().children();
-    return **std::ranges::find(children, salon::kBubbleZ, [](const Ref<Node>& child) { return child->zOrder(); });
+    return **std::ranges::find(children, salon::kBubbleZ,
+                               [](const Ref<Node>& child) { return child->zOrder(); });
 }
 
 /// Takes the bubbles off the stage and puts them back, without stopping their actions. While they are
 /// away the stage neither moves nor draws them, as if they had never been made.
 class SetAside {
 public:
-    explicit SetAside(Node& bubbles)
-        : bubbles_(&bubbles), home_(*bubbles.parent()), z_(bubbles.zOrder()) {}
+    explicit SetAside(Node& bubbles) : bubbles_(&bubbles), home_(*bubbles.parent()), z_(bubbles.zOrder()) {}
 
     void takeAway() { away_->addChild(bubbles_); }
     void putBack() { home_.addChild(bubbles_, z_); }

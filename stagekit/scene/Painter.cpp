@@ -7,7 +7,8 @@ namespace stagekit {
 Painter::Painter(Canvas& canvas, Size area, Size pixels)
     : canvas_(canvas),
       area_(Rect::of(area)),
-      pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height} {}
+      pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height},
+      overdraw_(pixels) {}
 
 void Painter::paint(const Node& node) {
     queue_.clear();
@@ -32,9 +33,23 @@ void Painter::drawPicture(const Texture& texture, const Transform& placement, Si
     if (!texture.bitmap()) return;
     const Rect needed = blend.ignoresTransparentPixels() ? part.clippedTo(texture.ink()) : part;
     const bool hidesAllBehind = blend == kPaintOver && texture.isOpaque() && tint.alpha == kOpaque;
+    const std::uint64_t items = overdraw_.itemsAdded();
     drawBitmap(*texture.bitmap(), placement, size, tint, hidesAllBehind ? kReplace : blend, needed);
+    if (overdraw_.itemsAdded() != items) describeLast(texture, placement, size, tint, blend, part);
     // A stamp may be gone before its batch is drawn.
     if (bitmap_ == texture.bitmap()) texture_ = Ref<const Texture>(&texture);
+}
+
+// Where the picture is opaque and its tint too, painting over leaves nothing of what was there.
+void Painter::describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint,
+                           Blend blend, const Rect& part) {
+    if (!blend.ignoresTransparentPixels()) return;
+    const bool hides = (blend == kPaintOver || blend == kReplace) && tint.alpha == kOpaque;
+    const Transform stretched{.xAxis = {size.width, 0}, .yAxis = {0, size.height}, .origin = {}};
+    const Transform toPixels{.xAxis = {pixelsPerUnit_.x, 0},
+                             .yAxis = {0, -pixelsPerUnit_.y},
+                             .origin = {0, area_.height * pixelsPerUnit_.y}};
+    overdraw_.paintsLast(texture, part, toPixels * placement * stretched, hides);
 }
 
 void Painter::drawBitmap(Bitmap& bitmap, const Transform& placement, Size size, Pixel tint, Blend blend,
@@ -68,9 +83,11 @@ void Painter::add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& 
         vertices_.push_back({pixel, tints[i], inside});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) corners_.push_back(first + corner);
+    overdraw_.addItem(vertices_, corners_);
 }
 
 void Painter::flush() {
+    overdraw_.dropHidden(vertices_, corners_);
     if (!vertices_.empty()) canvas_.draw(bitmap_, blend_, vertices_, corners_);
     vertices_.clear();
     corners_.clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene/Node.h"
+#include "scene/Overdraw.h"
 #include "scene/Texture.h"
 
 namespace stagekit {
@@ -46,6 +47,8 @@ private:
     void collect(const Node& node, const Transform& parent);
     void add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& source,
              const std::array<Pixel, 4>& tints);
+    void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint,
+                      Blend blend, const Rect& part);
     void flush();
 
     Canvas& canvas_;
@@ -60,6 +63,7 @@ private:
     Blend blend_;
     std::vector<Vertex> vertices_;
     std::vector<int> corners_;
+    Overdraw overdraw_;
 };
 
 }  // namespace stagekit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "scene/PictureParts.h"
 #include "scene/Stage.h"
 
 namespace stagekit {
@@ -35,6 +36,8 @@ Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) 
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
     ink_ = findInk(image);
     isOpaque_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
+    opaqueParts_ = findOpaqueParts(image);
+    inkParts_ = findInkParts(image);
 }
 
 Ref<Texture> TextureCache::load(const std::string& name) {

@@ -23,6 +23,10 @@ public:
     /// The part that is not transparent, in fractions of the picture from its bottom left.
     const Rect& ink() const { return ink_; }
     bool isOpaque() const { return isOpaque_; }
+    /// Boxes, in the same fractions, that hide whatever lies behind them: see `findOpaqueParts`.
+    const std::vector<Rect>& opaqueParts() const { return opaqueParts_; }
+    /// Boxes, in the same fractions, outside which the picture is transparent: see `findInkParts`.
+    const std::vector<Rect>& inkParts() const { return inkParts_; }
 
 private:
     std::string name_;
@@ -30,6 +34,8 @@ private:
     std::unique_ptr<Bitmap> bitmap_;
     Rect ink_;
     bool isOpaque_ = false;
+    std::vector<Rect> opaqueParts_;
+    std::vector<Rect> inkParts_;
 };
 
 /// Loads each picture once. Whoever holds a texture keeps it when the cache lets go.
