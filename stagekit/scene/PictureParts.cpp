@@ -6,21 +6,41 @@ namespace stagekit {
 namespace {
 
 /// The picture is cut into bands of this many rows, and each band gets the widest opaque run of columns
-/// as its box. Such boxes follow a round shape closely and are found in one look at each pixel.
+/// as its box. Such boxes follow a round shape closely.
 constexpr int kBand = 4;
 /// Bands of ink are looked up for every picture in a pile, so they are fewer.
 constexpr int kInkBand = 16;
+/// Finding the parts takes about a nanosecond a pixel. Piles are made of small pictures, while the large
+/// ones, rooms and panels, are most of the pixels that a screen loads, so those are spared the search.
+constexpr std::size_t kLargestSearched = 256 * 256;
+
+constexpr Rect kWhole{0, 0, 1, 1};
 
 bool isOpaque(Pixel pixel) {
     return pixel.alpha == kOpaque;
 }
 
-/// Whether rows `top` to `bottom`, exclusive, are opaque in `column`.
-bool isOpaqueColumn(const Image& image, int column, int top, int bottom) {
+/// Whether each column is opaque all the way from row `top` to row `bottom`, exclusive. Row by row, so
+/// that the pixels are read in the order in which they lie in memory.
+void findOpaqueColumns(const Image& image, int top, int bottom, std::vector<char>& opaque) {
+    opaque.assign(image.width, 1);
     for (int row = top; row < bottom; ++row) {
-        if (!isOpaque(image.at(column, row))) return false;
+        const Pixel* line = &image.at(0, row);
+        for (int column = 0; column < image.width; ++column) opaque[column] &= isOpaque(line[column]);
     }
-    return true;
+}
+
+/// The longest run of opaque columns, as its first column and the one after its last.
+std::pair<int, int> longestRun(const std::vector<char>& opaque) {
+    std::pair<int, int> best;
+    for (int column = 0, start = 0; column < static_cast<int>(opaque.size()); ++column) {
+        if (!opaque[column]) {
+            start = column + 1;
+        } else if (column + 1 - start > best.second - best.first) {
+            best = {start, column + 1};
+        }
+    }
+    return best;
 }
 
 bool shows(Pixel pixel) {
@@ -43,31 +63,26 @@ std::vector<Rect> findOpaqueParts(const Image& image) {
     if (image.width > 2 && image.height > 2 && std::ranges::all_of(image.pixels, isOpaque)) {
         return {{1 / width, 1 / height, (width - 2) / width, (height - 2) / height}};
     }
+    if (image.pixels.size() > kLargestSearched) return {};
     int first = 0;
     while (first < image.height && !hasOpaquePixel(image, first)) ++first;
     int end = image.height;
     while (end > first && !hasOpaquePixel(image, end - 1)) --end;
+    std::vector<char> opaque;
     for (int top = first + 1; top + 1 < end; top += kBand) {
         const int bottom = std::min(top + kBand, end - 1);
-        int bestStart = 0;
-        int bestEnd = 0;
-        for (int column = 0, start = 0; column < image.width; ++column) {
-            if (!isOpaqueColumn(image, column, top - 1, bottom + 1)) {
-                start = column + 1;
-            } else if (column + 1 - start > bestEnd - bestStart) {
-                bestStart = start;
-                bestEnd = column + 1;
-            }
-        }
-        if (bestEnd - bestStart <= 2) continue;
-        parts.push_back({(bestStart + 1) / width, (image.height - bottom) / height,
-                         (bestEnd - bestStart - 2) / width, (bottom - top) / height});
+        findOpaqueColumns(image, top - 1, bottom + 1, opaque);
+        const auto [start, stop] = longestRun(opaque);
+        if (stop - start <= 2) continue;
+        parts.push_back({(start + 1) / width, (image.height - bottom) / height, (stop - start - 2) / width,
+                         (bottom - top) / height});
     }
     return parts;
 }
 
 // Smoothing reaches one pixel into the band from each side, so the rows just above and below it count too.
 std::vector<Rect> findInkParts(const Image& image) {
+    if (image.pixels.size() > kLargestSearched) return {kWhole};
     std::vector<Rect> parts;
     const auto width = static_cast<float>(image.width);
     const auto height = static_cast<float>(image.height);
