@@ -21,33 +21,52 @@ int firstCentreAfter(double x, int count) {
     return static_cast<int>(std::clamp(std::floor(x - 0.5) + 1, 0.0, static_cast<double>(count)));
 }
 
-/// Where a horizontal line crosses a convex shape; empty when it misses. In double precision, because
-/// a nearly level edge turns the smallest error in height into a large one across.
+/// Where a row crosses a shape, as a range across it; empty when it misses.
 struct Span {
-    double left = std::numeric_limits<double>::infinity();
-    double right = -std::numeric_limits<double>::infinity();
+    double left = -std::numeric_limits<double>::infinity();
+    double right = std::numeric_limits<double>::infinity();
 
-    void include(double x) {
-        left = std::min(left, x);
-        right = std::max(right, x);
+    /// Keeps the part where `slope` × x + `offset` lies from 0 to 1.
+    void limit(double slope, double offset) {
+        if (slope == 0) {
+            if (offset < 0 || offset > 1) right = left;
+            return;
+        }
+        const double atZero = -offset / slope;
+        const double atOne = (1 - offset) / slope;
+        left = std::max(left, std::min(atZero, atOne));
+        right = std::min(right, std::max(atZero, atOne));
     }
 };
 
-Span crossing(const Quad& shape, double y) {
-    Span span;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const Vec2 from = shape[i];
-        const Vec2 to = shape[(i + 1) % shape.size()];
-        if (y < std::min(from.y, to.y) || y > std::max(from.y, to.y)) continue;
-        if (from.y == to.y) {
-            span.include(from.x);
-            span.include(to.x);
-        } else {
-            span.include(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
-        }
+/// A parallelogram is where both of its two coordinates lie from 0 to 1. Along a row each coordinate
+/// changes evenly with x, so the row crosses it where both ranges of x overlap. In double precision,
+/// because a nearly level side turns the smallest error in height into a large one across.
+class Slanted {
+public:
+    explicit Slanted(const Quad& shape)
+        : origin_(shape[0]), along_(shape[1] - shape[0]), up_(shape[3] - shape[0]) {}
+
+    bool isFlat() const { return determinant() == 0; }
+
+    Span crossing(double y) const {
+        const double height = y - origin_.y;
+        const double d = determinant();
+        Span span;
+        span.limit(up_.y / d, -(up_.y * origin_.x + up_.x * height) / d);
+        span.limit(-along_.y / d, (along_.x * height + along_.y * origin_.x) / d);
+        return span;
     }
-    return span;
-}
+
+private:
+    double determinant() const {
+        return static_cast<double>(along_.x) * up_.y - static_cast<double>(along_.y) * up_.x;
+    }
+
+    Vec2 origin_;
+    Vec2 along_;
+    Vec2 up_;
+};
 
 }  // namespace
 
@@ -81,10 +100,13 @@ void CoverGrid::cover(const Quad& parallelogram) {
     endDirtyRow_ = std::max(endDirtyRow_, bottom);
     const bool isUpright =
         parallelogram[0].x == parallelogram[3].x && parallelogram[0].y == parallelogram[1].y;
-    const auto inside = [&](const Span& span) { return columnsFrom(span.left, span.right); };
-    const Columns upright = isUpright ? inside(crossing(parallelogram, (lowest + highest) / 2.0)) : Columns{};
+    const auto [left, right] = std::minmax(parallelogram[0].x, parallelogram[1].x);
+    const Columns upright = isUpright ? columnsFrom(left, right) : Columns{};
+    const Slanted slanted(parallelogram);
+    if (!isUpright && slanted.isFlat()) return;
     for (int row = top; row < bottom; ++row) {
-        const Columns columns = isUpright ? upright : inside(crossing(parallelogram, row + 0.5));
+        const Span span = isUpright ? Span{} : slanted.crossing(row + 0.5);
+        const Columns columns = isUpright ? upright : columnsFrom(span.left, span.right);
         if (!columns.isEmpty()) fillRow(row, columns);
     }
 }

@@ -9,6 +9,9 @@ namespace {
 /// Where only a part of a picture is drawn, its opaque boxes stop short of the edge of that part, since a
 /// pixel on the very edge of a drawing may fall to its neighbour.
 constexpr float kPartMargin = 1e-4f;
+/// Only a pile of one picture is searched, like foam or spray. In a mix of pictures, like a head of hair,
+/// hardly anything is hidden whole, and looking cost the salon's busiest frame a third more time.
+constexpr std::size_t kPile = 8;
 
 }  // namespace
 
@@ -38,9 +41,15 @@ void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corne
     // Geometry that came in some other way leaves the batch as it is.
     const bool isWhole = !items_.empty() && items_.back().vertexEnd == vertices.size() &&
                          items_.back().cornerEnd == corners.size();
-    if (hasCover_ && items_.size() > 1 && isWhole) removeHidden(findHidden(), vertices, corners);
+    if (hasCover_ && isWhole && isPile()) removeHidden(findHidden(), vertices, corners);
     items_.clear();
     hasCover_ = false;
+}
+
+bool Overdraw::isPile() const {
+    const Texture* picture = items_.front().texture.get();
+    return items_.size() >= kPile && picture &&
+           std::ranges::all_of(items_, [picture](const Item& item) { return item.texture.get() == picture; });
 }
 
 // Newest first, so that each item is judged by all that will be drawn over it.
@@ -49,7 +58,7 @@ std::vector<bool> Overdraw::findHidden() {
     for (std::size_t i = items_.size(); i-- > 0;) {
         const Item& item = items_[i];
         hidden[i] = isHidden(item);
-        if (!hidden[i] && item.hides) cover(item);
+        if (!hidden[i] && item.hides && i > 0) cover(item);
     }
     grid_.clear();
     return hidden;

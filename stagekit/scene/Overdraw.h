@@ -42,6 +42,7 @@ private:
         bool hides = false;
     };
 
+    bool isPile() const;
     std::vector<bool> findHidden();
     bool isHidden(const Item& item) const;
     void cover(const Item& item);

@@ -5,11 +5,14 @@
 namespace stagekit {
 namespace {
 
-/// The picture is cut into bands of this many rows, and each band gets the widest opaque run of columns
-/// as its box. Such boxes follow a round shape closely.
-constexpr int kBand = 4;
+/// The picture is cut into bands of rows, and each band gets the widest opaque run of columns as its box.
+/// Such boxes follow a round shape closely. Each box costs a little whenever the picture hides something,
+/// so a tall picture gets taller bands.
+constexpr int kBands = 24;
+constexpr int kShortestBand = 4;
 /// Bands of ink are looked up for every picture in a pile, so they are fewer.
-constexpr int kInkBand = 16;
+constexpr int kInkBands = 6;
+constexpr int kShortestInkBand = 16;
 /// Finding the parts takes about a nanosecond a pixel. Piles are made of small pictures, while the large
 /// ones, rooms and panels, are most of the pixels that a screen loads, so those are spared the search.
 constexpr std::size_t kLargestSearched = 256 * 256;
@@ -69,8 +72,9 @@ std::vector<Rect> findOpaqueParts(const Image& image) {
     int end = image.height;
     while (end > first && !hasOpaquePixel(image, end - 1)) --end;
     std::vector<char> opaque;
-    for (int top = first + 1; top + 1 < end; top += kBand) {
-        const int bottom = std::min(top + kBand, end - 1);
+    const int band = std::max(kShortestBand, (image.height + kBands - 1) / kBands);
+    for (int top = first + 1; top + 1 < end; top += band) {
+        const int bottom = std::min(top + band, end - 1);
         findOpaqueColumns(image, top - 1, bottom + 1, opaque);
         const auto [start, stop] = longestRun(opaque);
         if (stop - start <= 2) continue;
@@ -86,8 +90,9 @@ std::vector<Rect> findInkParts(const Image& image) {
     std::vector<Rect> parts;
     const auto width = static_cast<float>(image.width);
     const auto height = static_cast<float>(image.height);
-    for (int top = 0; top < image.height; top += kInkBand) {
-        const int bottom = std::min(top + kInkBand, image.height);
+    const int band = std::max(kShortestInkBand, (image.height + kInkBands - 1) / kInkBands);
+    for (int top = 0; top < image.height; top += band) {
+        const int bottom = std::min(top + band, image.height);
         int first = image.width;
         int end = 0;
         for (int row = std::max(0, top - 1); row < std::min(image.height, bottom + 1); ++row) {

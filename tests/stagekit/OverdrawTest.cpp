@@ -77,9 +77,11 @@ struct Overdrawing : BareStage {
         sprite->setColor(cover.color);
         return sprite;
     }
-    /// The square first, then the covers, all in the picture given.
+    /// The square first, then the covers. Only a pile of one picture is searched, so a few more of it lie
+    /// in a corner, older than all.
     Sprite* build(const std::vector<Cover>& covers, const Ref<Texture>& squareTexture) {
         for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+        for (int i = 0; i < 8; ++i) add({"a filler", {5, 5}, {0.1f, 0.1f}}, picture);
         Sprite* square = add({"the square", {50, 50}, {0.5f, 0.5f}}, squareTexture);
         square->setColor(kSquare);
         for (const Cover& cover : covers) add(cover, picture);
