@@ -6,6 +6,7 @@
 
 #include "DesktopHost.h"
 #include "core/Log.h"
+#include "kit/Layout.h"
 #include "scene/Stage.h"
 #include "sdl/Desktop.h"
 #include "sdl/FrameLoop.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace stagekit;
 
-constexpr Size kWindowShape{3, 5};
 constexpr const char* kUsage = "usage: tovaline [--verbose]\n";
 
 /// An installed game finds its assets beside itself, and one that was just built in the source tree.
@@ -39,8 +39,8 @@ void play() {
     tovaline::ShellApplication application;
     Files files(assetDirectory(), dataDirectory());
     // The window comes first: without one, there is no point in saying that sound is missing too.
-    auto window =
-        sdl::openWindow("Tovaline", application.contextAttributes(), kWindowShape, files.asset("icon.png"));
+    auto window = sdl::openWindow("Tovaline", application.contextAttributes(), tovaline::kScreenShape,
+                                  files.asset("icon.png"));
     const std::unique_ptr<Audio> speakers = sdl::openAudio(files);
     tovaline::DesktopHost host(files);
 

@@ -38,6 +38,15 @@ void callBanner(const char* name) {
     stage().host().callOnResult(activityGetter("getAd"), plainMethod(kAppActivity, name));
 }
 
+/// The start of a text from the host, short enough for a line of the log, and cut between letters.
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) return text;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
 void noteVideoAd(const char* message, bool isAvailable) {
     runOnGameThread([=] {
         stage().host().showMessage(message, message);
@@ -122,7 +131,8 @@ void hostCallbacks::ScaleMyView(const char* text) {
     runOnGameThread([report = std::string(text ? text : "")] {
         const std::optional<int> percent = leadingInt(report);
         if (!percent || *percent < 0) {
-            return logWarning("ignoring the banner scale \"%s\": it is no percentage", report.c_str());
+            return logWarning("ignoring the banner scale \"%s\": it is no percentage",
+                              shortened(report).c_str());
         }
         ScalePixels = static_cast<float>(*percent) + 1;
         demoClass::ScaleMyView_Global();

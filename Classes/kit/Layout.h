@@ -8,6 +8,10 @@ namespace tovaline {
 using namespace stagekit;
 
 inline constexpr Size kDesignSize{768, 1024};
+/// The phone's screen, over which the design space is stretched. A window of another shape shows a
+/// frame of this one, with bars in the palette's shadow plum beside it.
+inline constexpr Size kScreenShape{3, 5};
+inline constexpr Color kBarColor{0x5c, 0x2f, 0x6e};
 
 /// How far the tall layout raises the top buttons: the value of `I5_Height` once a screen has set it.
 inline constexpr int kTallLayoutRise = 88;

@@ -1,5 +1,7 @@
 #include "shell/SettingPanel.h"
 
+#include <cmath>
+
 #include "bridge/demoClass.h"
 #include "core/Log.h"
 #include "kit/Sounds.h"
@@ -163,10 +165,13 @@ void SettingPanel::sharePicture() {
     if (savePicture()) demoClass::Open_Share_Sheet();
 }
 
+// The picture has the screen's shape, as the player saw it, and not the squarer one of the design space.
 bool SettingPanel::savePicture() {
     stage().textures().clear();
-    const auto [width, height] = stage().windowSize();
-    const auto picture = make<RenderTarget>(static_cast<int>(width), static_cast<int>(height));
+    const Size space = stage().windowSize();
+    const float width = std::trunc(space.width);
+    const Size pixels{width, std::round(width * kScreenShape.height / kScreenShape.width)};
+    const auto picture = make<RenderTarget>(space, pixels);
     auto* title = whichLevel == MainScreen::kScreenId ? dynamic_cast<MainScreen*>(parent()) : nullptr;
 
     if (title) title->hideOnShare();

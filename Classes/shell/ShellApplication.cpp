@@ -77,6 +77,7 @@ bool ShellApplication::launch() {
     stage().setFrameStatistics(false);
     stage().setFrameInterval(1.0 / 60);
     stage().setDesignSize(kDesignSize);
+    stage().setBarColor(kBarColor);
     measureWindow();
     stage().replaceScene(SplashActivity::createScene());
 

@@ -73,7 +73,7 @@ void TreatmentView::clear_texture() {
 }
 
 void TreatmentView::rush_visit_Call() {
-    Painter window(stage().canvas(), stage().windowSize(), stage().canvas().size());
+    Painter window(stage().canvas(), stage().windowSize(), stage().canvas().frame().size());
     paintAll(window, rashWaters);
 }
 

@@ -59,6 +59,7 @@ struct Rect {
     constexpr float right() const { return x + width; }
     constexpr float top() const { return y + height; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr Size size() const { return {width, height}; }
     constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
 
     constexpr bool contains(Vec2 point) const {

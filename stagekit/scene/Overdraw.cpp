@@ -9,9 +9,11 @@ namespace {
 /// Where only a part of a picture is drawn, its opaque boxes stop short of the edge of that part, since a
 /// pixel on the very edge of a drawing may fall to its neighbour.
 constexpr float kPartMargin = 1e-4f;
-/// Only a pile of one picture is searched, like foam or spray. In a mix of pictures, like a head of hair,
-/// hardly anything is hidden whole, and looking cost the salon's busiest frame a third more time.
-constexpr std::size_t kPile = 8;
+/// Only a deep pile is searched: one whose items, all told, cover the box around them this many times
+/// over, like foam. A head of hair lies about 16 deep, and looking through it cost the salon's busiest
+/// frame a third more time while hardly anything in it is hidden whole. Ten thousand bubbles lie about
+/// 200 deep, and a thousand about 30.
+constexpr double kPileDepth = 32;
 
 }  // namespace
 
@@ -47,9 +49,13 @@ void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corne
 }
 
 bool Overdraw::isPile() const {
-    const Texture* picture = items_.front().texture.get();
-    return items_.size() >= kPile && picture &&
-           std::ranges::all_of(items_, [picture](const Item& item) { return item.texture.get() == picture; });
+    double covered = 0;
+    Rect around;
+    for (const Item& item : items_) {
+        covered += static_cast<double>(item.bounds.width) * item.bounds.height;
+        around = around.unitedWith(item.bounds);
+    }
+    return covered >= kPileDepth * around.width * around.height;
 }
 
 // Newest first, so that each item is judged by all that will be drawn over it.

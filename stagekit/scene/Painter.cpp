@@ -2,7 +2,24 @@
 
 #include <algorithm>
 
+#include "scene/Outline.h"
+
 namespace stagekit {
+namespace {
+
+/// From a point of a picture, in fractions of it from its bottom left, to the same point of the bitmap
+/// that holds the picture in `area`. Nothing outside the picture is ever read.
+Vec2 inBitmap(const Rect& area, Vec2 point) {
+    return {area.x + std::clamp(point.x, 0.0f, 1.0f) * area.width,
+            area.y + (1 - std::clamp(point.y, 0.0f, 1.0f)) * area.height};
+}
+
+/// From fractions of a picture to the space of its placement.
+Transform stretchedOver(const Transform& placement, Size size) {
+    return placement * Transform{.xAxis = {size.width, 0}, .yAxis = {0, size.height}, .origin = {}};
+}
+
+}  // namespace
 
 Painter::Painter(Canvas& canvas, Size area, Size pixels)
     : canvas_(canvas),
@@ -30,14 +47,22 @@ void Painter::collect(const Node& node, const Transform& parent) {
 
 void Painter::drawPicture(const Texture& texture, const Transform& placement, Size size, Pixel tint,
                           Blend blend, const Rect& part) {
-    if (!texture.bitmap()) return;
-    const Rect needed = blend.ignoresTransparentPixels() ? part.clippedTo(texture.ink()) : part;
+    if (!texture.bitmap() || (tint == Pixel{} && blend.ignoresTransparentPixels())) return;
     const bool hidesAllBehind = blend == kPaintOver && texture.isOpaque() && tint.alpha == kOpaque;
+    const Blend drawn = hidesAllBehind ? kReplace : blend;
     const std::uint64_t items = overdraw_.itemsAdded();
-    drawBitmap(*texture.bitmap(), placement, size, tint, hidesAllBehind ? kReplace : blend, needed);
+    // Only what paints keeps to its outline. An eraser wears away its whole box, as it always has.
+    if (part == kWholePicture && !texture.outline().empty() && blend.ignoresTransparentPixels() &&
+        !blend.onlyErases()) {
+        drawOutline(texture, placement, size, tint, drawn);
+    } else {
+        const Rect needed = blend.ignoresTransparentPixels() ? part.clippedTo(texture.ink()) : part;
+        drawBitmap(*texture.bitmap(), texture.area(), placement, size, tint, drawn, needed);
+    }
     if (overdraw_.itemsAdded() != items) describeLast(texture, placement, size, tint, blend, part);
-    // A stamp may be gone before its batch is drawn.
-    if (bitmap_ == texture.bitmap()) texture_ = Ref<const Texture>(&texture);
+    if (bitmap_ == texture.bitmap() && (textures_.empty() || textures_.back().get() != &texture)) {
+        textures_.emplace_back(&texture);
+    }
 }
 
 // Where the picture is opaque and its tint too, painting over leaves nothing of what was there.
@@ -45,29 +70,50 @@ void Painter::describeLast(const Texture& texture, const Transform& placement, S
                            Blend blend, const Rect& part) {
     if (!blend.ignoresTransparentPixels()) return;
     const bool hides = (blend == kPaintOver || blend == kReplace) && tint.alpha == kOpaque;
-    const Transform stretched{.xAxis = {size.width, 0}, .yAxis = {0, size.height}, .origin = {}};
     const Transform toPixels{.xAxis = {pixelsPerUnit_.x, 0},
                              .yAxis = {0, -pixelsPerUnit_.y},
                              .origin = {0, area_.height * pixelsPerUnit_.y}};
-    overdraw_.paintsLast(texture, part, toPixels * placement * stretched, hides);
+    overdraw_.paintsLast(texture, part, toPixels * stretchedOver(placement, size), hides);
 }
 
-void Painter::drawBitmap(Bitmap& bitmap, const Transform& placement, Size size, Pixel tint, Blend blend,
-                         const Rect& part) {
+void Painter::drawBitmap(Bitmap& bitmap, const Rect& area, const Transform& placement, Size size, Pixel tint,
+                         Blend blend, const Rect& part) {
     if (tint == Pixel{} && blend.ignoresTransparentPixels()) return;
-    const Transform stretched{.xAxis = {size.width, 0}, .yAxis = {0, size.height}, .origin = {}};
-    const Transform fromTheTop{.yAxis = {0, -1}, .origin = {0, 1}};
-    add(&bitmap, blend, (placement * stretched).apply(part), fromTheTop.apply(part),
-        {tint, tint, tint, tint});
+    const Transform stretched = stretchedOver(placement, size);
+    const Quad inPicture = Transform{}.apply(part);
+    std::array<Corner, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {stretched.apply(inPicture[i]), inBitmap(area, inPicture[i]), tint};
+    }
+    add(&bitmap, blend, corners);
+}
+
+void Painter::drawOutline(const Texture& texture, const Transform& placement, Size size, Pixel tint,
+                          Blend blend) {
+    const Transform stretched = stretchedOver(placement, size);
+    const std::vector<Vec2>& outline = texture.outline();
+    std::array<Corner, kMostOutlineCorners> corners;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        corners[i] = {stretched.apply(outline[i]), inBitmap(texture.area(), outline[i]), tint};
+    }
+    add(texture.bitmap(), blend, std::span(corners).first(outline.size()));
 }
 
 void Painter::fill(const Quad& corners, const std::array<Pixel, 4>& colors) {
-    add(nullptr, kPaintOver, corners, {}, colors);
+    std::array<Corner, 4> filled;
+    for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = {corners[i], {}, colors[i]};
+    add(nullptr, kPaintOver, filled);
 }
 
-void Painter::add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& source,
-                  const std::array<Pixel, 4>& tints) {
-    const Rect covered = boundsOf(corners).clippedTo(area_);
+void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) {
+    if (corners.size() < 3) return;
+    Vec2 low = corners.front().at;
+    Vec2 high = low;
+    for (const Corner& corner : corners) {
+        low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
+        high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+    }
+    const Rect covered = Rect{low.x, low.y, high.x - low.x, high.y - low.y}.clippedTo(area_);
     if (covered.isEmpty()) return;
     if (!blend.onlyErases()) inked_ = inked_.unitedWith(covered);
 
@@ -77,12 +123,25 @@ void Painter::add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& 
     blend_ = blend;
 
     const int first = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 pixel{corners[i].x * pixelsPerUnit_.x, (area_.height - corners[i].y) * pixelsPerUnit_.y};
-        const Vec2 inside{std::clamp(source[i].x, 0.0f, 1.0f), std::clamp(source[i].y, 0.0f, 1.0f)};
-        vertices_.push_back({pixel, tints[i], inside});
+    for (const Corner& corner : corners) {
+        const Vec2 pixel{corner.at.x * pixelsPerUnit_.x, (area_.height - corner.at.y) * pixelsPerUnit_.y};
+        vertices_.push_back({pixel, corner.tint, corner.source});
     }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) corners_.push_back(first + corner);
+    // A strip that zigzags from the first side to the far end. The renderer shades the blocks along an
+    // inner edge once for each triangle, so the inner edges should be short ones, across the polygon.
+    const int count = static_cast<int>(corners.size());
+    int ahead = 1;
+    int behind = 0;
+    for (int triangle = 0; triangle < count - 2; ++triangle) {
+        if (triangle % 2 == 0) {
+            corners_.insert(corners_.end(), {first + ahead, first + ahead + 1, first + behind});
+            ++ahead;
+        } else {
+            const int back = (behind + count - 1) % count;
+            corners_.insert(corners_.end(), {first + ahead, first + back, first + behind});
+            behind = back;
+        }
+    }
     overdraw_.addItem(vertices_, corners_);
 }
 
@@ -91,6 +150,7 @@ void Painter::flush() {
     if (!vertices_.empty()) canvas_.draw(bitmap_, blend_, vertices_, corners_);
     vertices_.clear();
     corners_.clear();
+    textures_.clear();
 }
 
 }  // namespace stagekit

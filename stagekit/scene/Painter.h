@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "scene/Node.h"
@@ -28,8 +29,9 @@ public:
     /// Draws `part` of a texture that is stretched over `size` in the space of `placement`.
     void drawPicture(const Texture& texture, const Transform& placement, Size size, Pixel tint,
                      Blend blend = kPaintOver, const Rect& part = kWholePicture);
-    void drawBitmap(Bitmap& bitmap, const Transform& placement, Size size, Pixel tint, Blend blend,
-                    const Rect& part);
+    /// The same for a picture that lies in `area` of a bitmap, in fractions of the bitmap from its top left.
+    void drawBitmap(Bitmap& bitmap, const Rect& area, const Transform& placement, Size size, Pixel tint,
+                    Blend blend, const Rect& part);
     /// Fills a quad with a plain colour for each corner.
     void fill(const Quad& corners, const std::array<Pixel, 4>& colors);
 
@@ -44,11 +46,18 @@ private:
         Transform placement;
     };
 
+    struct Corner {
+        Vec2 at;
+        Vec2 source;  // in fractions of the bitmap, from its top left
+        Pixel tint;
+    };
+
     void collect(const Node& node, const Transform& parent);
-    void add(Bitmap* bitmap, Blend blend, const Quad& corners, const Quad& source,
-             const std::array<Pixel, 4>& tints);
-    void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint,
-                      Blend blend, const Rect& part);
+    void drawOutline(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend);
+    void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend,
+                      const Rect& part);
+    /// Adds a convex polygon.
+    void add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners);
     void flush();
 
     Canvas& canvas_;
@@ -59,7 +68,7 @@ private:
 
     // The batch that is being filled.
     Bitmap* bitmap_ = nullptr;
-    Ref<const Texture> texture_;
+    std::vector<Ref<const Texture>> textures_;  // a stamp may be gone before its batch is drawn
     Blend blend_;
     std::vector<Vertex> vertices_;
     std::vector<int> corners_;

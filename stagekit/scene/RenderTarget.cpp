@@ -5,24 +5,28 @@
 
 namespace stagekit {
 
-RenderTarget::RenderTarget(int width, int height) : cache_(stage().textures()) {
-    setSize({static_cast<float>(width), static_cast<float>(height)});
+RenderTarget::RenderTarget(int width, int height)
+    : RenderTarget(Size{static_cast<float>(width), static_cast<float>(height)},
+                   Size{static_cast<float>(width), static_cast<float>(height)}) {}
+
+RenderTarget::RenderTarget(Size size, Size pixels) : cache_(stage().textures()), pixels_(pixels) {
+    setSize(size);
     setAnchor({0.5f, 0.5f});
 }
 
 RenderTarget::~RenderTarget() {
-    cache_.returnTarget(size(), std::move(bitmap_));
+    cache_.returnTarget(pixels_, std::move(bitmap_));
 }
 
 void RenderTarget::drawInto(const std::function<void(Painter&)>& drawing) {
     Canvas& canvas = stage().canvas();
-    if (!bitmap_) bitmap_ = cache_.takeTarget(size());
+    if (!bitmap_) bitmap_ = cache_.takeTarget(pixels_);
     if (!bitmap_) return;
 
     canvas.aimAt(bitmap_.get());
     if (isEmpty()) canvas.clear({});
     {
-        Painter painter(canvas, size(), size());
+        Painter painter(canvas, size(), pixels_);
         drawing(painter);
         inked_ = inked_.unitedWith(painter.inked());
     }
@@ -36,7 +40,7 @@ void RenderTarget::bake(std::initializer_list<const Node*> nodes) {
 }
 
 Image RenderTarget::read() const {
-    if (isEmpty()) return {static_cast<int>(size().width), static_cast<int>(size().height)};
+    if (isEmpty()) return {static_cast<int>(pixels_.width), static_cast<int>(pixels_.height)};
     Canvas& canvas = stage().canvas();
     canvas.aimAt(bitmap_.get());
     Image image = canvas.read();
@@ -57,7 +61,7 @@ void RenderTarget::draw(Painter& painter, const Transform& placement) const {
     const auto [width, height] = size();
     const Rect part{(inked_.x - 1) / width, (inked_.y - 1) / height, (inked_.width + 2) / width,
                     (inked_.height + 2) / height};
-    painter.drawBitmap(*bitmap_, placement, size(), Pixel::of(color(), opacity()), kPaintOver,
+    painter.drawBitmap(*bitmap_, kWholePicture, placement, size(), Pixel::of(color(), opacity()), kPaintOver,
                        part.clippedTo(kWholePicture));
 }
 

@@ -11,7 +11,10 @@ namespace stagekit {
 /// something is drawn, and showing it costs only the part that was drawn on.
 class RenderTarget : public Node {
 public:
+    /// One pixel for each unit.
     RenderTarget(int width, int height);
+    /// A space of `size` units stretched over `pixels`, which may have another shape.
+    RenderTarget(Size size, Size pixels);
     ~RenderTarget() override;
 
     /// Hands out a painter for the target, over what it holds. The drawing is there when this returns.
@@ -29,6 +32,7 @@ public:
 
 private:
     TextureCache& cache_;
+    Size pixels_;
     std::unique_ptr<Bitmap> bitmap_;
     Rect inked_;
 };

@@ -1,5 +1,6 @@
 #include "scene/Stage.h"
 
+#include <array>
 #include <cassert>
 #include <mutex>
 
@@ -19,6 +20,16 @@ std::vector<std::function<void()>> mailbox;
 std::vector<std::function<void()>> emptyMailbox() {
     const std::lock_guard lock(mailboxLock);
     return std::exchange(mailbox, {});
+}
+
+/// Clearing takes the whole window, bars and all, so the frame gets its black from a shape.
+void blacken(Canvas& canvas, Size frame) {
+    constexpr Pixel kBlack = Pixel::of({0, 0, 0});
+    const std::array<Vertex, 4> corners{Vertex{{0, 0}, kBlack, {}}, Vertex{{frame.width, 0}, kBlack, {}},
+                                        Vertex{{frame.width, frame.height}, kBlack, {}},
+                                        Vertex{{0, frame.height}, kBlack, {}}};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    canvas.draw(nullptr, kReplace, corners, kTriangles);
 }
 
 }  // namespace
@@ -115,8 +126,12 @@ void Stage::install(Ref<Scene> scene) {
 }
 
 void Stage::draw() {
-    canvas_->clear(Pixel::of({0, 0, 0}));
-    if (running_) Painter(*canvas_, windowSize(), canvas_->size()).paint(*running_);
+    canvas_->aimAt(nullptr);
+    const Rect frame = canvas_->frame();
+    const bool hasBars = frame != Rect::of(canvas_->size());
+    canvas_->clear(Pixel::of(hasBars ? barColor_ : Color{0, 0, 0}));
+    if (hasBars) blacken(*canvas_, frame.size());
+    if (running_) Painter(*canvas_, windowSize(), frame.size()).paint(*running_);
 }
 
 }  // namespace stagekit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Letterbox.h"
 #include "core/Random.h"
 #include "input/Dispatcher.h"
 #include "scene/Layer.h"
@@ -41,10 +42,14 @@ public:
     bool hasView() const { return canvas_ != nullptr; }
     void openView(const std::string& name);
     Canvas& canvas() { return *canvas_; }
-    /// From now on the window measures `size` design units, stretched over it to fit exactly.
+    /// From now on the window measures `size` design units, stretched over its frame to fit exactly.
     void setDesignSize(Size size) { designSize_ = size; }
     /// In design units once they are set, in pixels before.
     Size windowSize() const;
+    /// The colour of the bars beside the frame, where the window has another shape.
+    void setBarColor(Color color) { barColor_ = color; }
+    /// Where the window shows the design space.
+    Letterbox letterbox() const { return {canvas_->frame(), windowSize()}; }
 
     // Scenes change between frames. Of several changes the last one wins; a null scene is ignored.
     void replaceScene(Ref<Scene> scene) { roundFadeTo(std::move(scene), 0); }
@@ -101,6 +106,7 @@ private:
     Random chance_;
     Random decorativeChance_;
     Size designSize_;
+    Color barColor_{0, 0, 0};
 
     Ref<Scene> running_;
     Ref<Scene> next_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "scene/Outline.h"
 #include "scene/PictureParts.h"
 #include "scene/Stage.h"
 
@@ -31,10 +32,11 @@ Rect findInk(const Image& image) {
 
 Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
     if (image.isEmpty()) return;
-    bitmap_ = stage().canvas().upload(image);
-    if (!bitmap_) return;
+    part_ = stage().textures().place(image);
+    if (!part_.bitmap()) return;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
     ink_ = findInk(image);
+    outline_ = outlineOf(image);
     isOpaque_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
     opaqueParts_ = findOpaqueParts(image);
     inkParts_ = findInkParts(image);
@@ -47,6 +49,15 @@ Ref<Texture> TextureCache::load(const std::string& name) {
         if (!texture->bitmap()) stage().files().reportMissing(name);
     }
     return texture;
+}
+
+void TextureCache::clear() {
+    textures_.clear();
+    pages_.dropEmpty();
+}
+
+BitmapPart TextureCache::place(const Image& image) {
+    return pages_.place(stage().canvas(), image);
 }
 
 void TextureCache::dropUnused() {

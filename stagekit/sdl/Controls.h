@@ -24,14 +24,17 @@ private:
 
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    void press(Pointer pointer, Vec2 location);
-    void move(Pointer pointer, Vec2 location);
-    void release(Pointer pointer, Vec2 location);
+    // Each takes a point of the window in pixels from its top left.
+    void press(Pointer pointer, Vec2 pixel);
+    void move(Pointer pointer, Vec2 pixel);
+    void release(Pointer pointer, Vec2 pixel);
+    void lift(Vec2 location);
     void endTouch();
     void deliverMove();
     void setInBackground(bool inBackground);
 
     std::optional<Pointer> holder_;
+    /// In design units.
     Vec2 location_;
     bool hasMoved_ = false;
     bool mayDeliverMove_ = true;

@@ -66,6 +66,18 @@ bool isWholePng(std::string_view bytes) {
     return false;
 }
 
+/// Whether the header claims a size that the game could use. The decoder makes room for every pixel
+/// that the header claims before it reads one, so a few bytes could cost a gigabyte.
+bool hasUsableSize(std::string_view bytes) {
+    constexpr std::size_t kType = 12;  // after the signature and the first chunk's length
+    constexpr std::size_t kSize = kType + 4;
+    constexpr Uint32 kLargestSide = 4096;
+    std::array<Uint32, 2> size{};
+    if (bytes.size() < kSize + sizeof size || bytes.substr(kType, 4) != "IHDR") return false;
+    std::memcpy(size.data(), &bytes[kSize], sizeof size);
+    return SDL_SwapBE32(size[0]) <= kLargestSide && SDL_SwapBE32(size[1]) <= kLargestSide;
+}
+
 std::string lettersOf(const std::string& name) {
     std::string letters;
     for (const unsigned char character : name) {
@@ -93,7 +105,7 @@ std::map<std::string, std::filesystem::path> installedFonts() {
 Image decodeImage(const std::filesystem::path& file) {
     std::size_t size = 0;
     const Owned<char, SDL_free> bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
-    if (!bytes || !isWholePng({bytes.get(), size})) return {};
+    if (!bytes || !isWholePng({bytes.get(), size}) || !hasUsableSize({bytes.get(), size})) return {};
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)));
     return toImage(Surface(IMG_LoadPNG_RW(stream.get())));
 }

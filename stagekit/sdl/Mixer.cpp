@@ -1,6 +1,7 @@
 #include "sdl/Mixer.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,19 @@ private:
     Subsystem audio_{SDL_INIT_AUDIO};
     bool isOpen_;
 };
+
+[[gnu::format(printf, 5, 6)]] void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints its own errors to standard error, eight lines of them when a machine has no sound card,
+/// before the one warning that says so. SDL loads the library by the same name later, and so shares
+/// this copy and its quiet handler. The library stays loaded, or the handler would be forgotten.
+void quietenAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (void* setHandler = dlsym(library, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(&ignoreAlsaError);
+}
 
 int loopsOf(Playing playing) {
     return playing == Playing::Looped ? -1 : 0;
@@ -115,6 +129,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> openAudio(Files& files) {
+    quietenAlsa();
     auto mixer = std::make_unique<Mixer>(files);
     if (mixer->isOpen()) return mixer;
     logWarning("no sound device (%s); playing silently", SDL_GetError());

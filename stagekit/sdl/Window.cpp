@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/Letterbox.h"
 #include "sdl/Images.h"
 #include "sdl/Sdl.h"
 
@@ -47,8 +48,9 @@ SDL_Texture* textureOf(Bitmap* bitmap) {
 
 class Window final : public Canvas {
 public:
-    Window(const std::string& title, const ContextAttributes& attributes, Size size, Uint32 windowFlags,
-           Uint32 rendererFlags) {
+    Window(const std::string& title, const ContextAttributes& attributes, Size size, Size shape,
+           Uint32 windowFlags, Uint32 rendererFlags)
+        : shape_(shape) {
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
@@ -81,6 +83,8 @@ public:
         return {static_cast<float>(width), static_cast<float>(height)};
     }
 
+    Rect frame() const override { return Letterbox::fit(shape_, size()); }
+
     std::unique_ptr<Bitmap> upload(const Image& image) override {
         auto bitmap = makeBitmap(image.width, image.height, SDL_TEXTUREACCESS_STATIC);
         if (bitmap) SDL_UpdateTexture(textureOf(bitmap.get()), nullptr, image.pixels.data(), image.width * 4);
@@ -91,7 +95,20 @@ public:
         return makeBitmap(width, height, SDL_TEXTUREACCESS_TARGET);
     }
 
-    void aimAt(Bitmap* target) override { SDL_SetRenderTarget(renderer(), textureOf(target)); }
+    std::unique_ptr<Bitmap> makeBlank(int width, int height) override {
+        return makeBitmap(width, height, SDL_TEXTUREACCESS_STATIC);
+    }
+
+    void update(Bitmap& bitmap, int column, int row, const Image& image) override {
+        const SDL_Rect area{column, row, image.width, image.height};
+        SDL_UpdateTexture(textureOf(&bitmap), &area, image.pixels.data(), image.width * 4);
+    }
+
+    // A target's viewport is the whole target. The window's is its frame, which changes with its size.
+    void aimAt(Bitmap* target) override {
+        SDL_SetRenderTarget(renderer(), textureOf(target));
+        if (!target) showIn(frame());
+    }
 
     void clear(Pixel fill) override {
         SDL_SetRenderDrawColor(renderer(), fill.red, fill.green, fill.blue, fill.alpha);
@@ -113,10 +130,13 @@ public:
     }
 
     Image read() override {
+        const bool isWindow = SDL_GetRenderTarget(renderer()) == nullptr;
+        if (isWindow) SDL_RenderSetViewport(renderer(), nullptr);
         SDL_Rect whole{};
         SDL_RenderGetViewport(renderer(), &whole);
         Image image(whole.w, whole.h);
         SDL_RenderReadPixels(renderer(), &whole, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), whole.w * 4);
+        if (isWindow) showIn(frame());
         return image;
     }
 
@@ -137,12 +157,19 @@ public:
 private:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
+    void showIn(const Rect& frame) {
+        const SDL_Rect viewport{static_cast<int>(frame.x), static_cast<int>(frame.y),
+                                static_cast<int>(frame.width), static_cast<int>(frame.height)};
+        SDL_RenderSetViewport(renderer(), &viewport);
+    }
+
     std::unique_ptr<Bitmap> makeBitmap(int width, int height, SDL_TextureAccess access) {
         SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
         return texture ? std::make_unique<SdlBitmap>(texture) : nullptr;
     }
 
     Subsystem video_{SDL_INIT_VIDEO};
+    Size shape_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
 };
@@ -181,17 +208,17 @@ std::unique_ptr<Canvas> openWindow(const std::string& title, const ContextAttrib
     if (!video.isUp()) fail("there is no display to open a window on");
     if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
     auto window =
-        std::make_unique<Window>(title, attributes, largestFitting(shape),
+        std::make_unique<Window>(title, attributes, largestFitting(shape), shape,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
     if (!icon.empty()) window->setIcon(icon);
     return window;
 }
 
 std::unique_ptr<Canvas> openOffscreen(const std::string& title, const ContextAttributes& attributes,
-                                      Size pixels) {
+                                      Size pixels, Size shape) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return std::make_unique<Window>(title, attributes, pixels, 0, 0);
+    return std::make_unique<Window>(title, attributes, pixels, shape, 0, 0);
 }
 
 }  // namespace stagekit::sdl

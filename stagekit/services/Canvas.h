@@ -63,10 +63,19 @@ public:
 
     /// The window's size in pixels.
     virtual Size size() const = 0;
+    /// The part of the window that shows the stage, in pixels from its top left: the largest box of the
+    /// shape that the window was made for. Drawing into the window lands in it, counted from its top
+    /// left corner, while clearing and reading take the whole window.
+    virtual Rect frame() const = 0;
 
     /// Both give null when the graphics card refuses.
     virtual std::unique_ptr<Bitmap> upload(const Image& image) = 0;
     virtual std::unique_ptr<Bitmap> makeTarget(int width, int height) = 0;
+    /// A bitmap for `update` to fill. What it holds until then is undefined.
+    virtual std::unique_ptr<Bitmap> makeBlank(int width, int height) = 0;
+    /// Overwrites part of a bitmap from `upload` or `makeBlank`, from `column` and `row` counted from its
+    /// top left.
+    virtual void update(Bitmap& bitmap, int column, int row, const Image& image) = 0;
 
     /// Chooses what `clear`, `draw` and `read` work on: a bitmap from `makeTarget`, or null for the window.
     virtual void aimAt(Bitmap* target) = 0;

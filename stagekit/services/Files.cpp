@@ -3,15 +3,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include "core/Log.h"
+#include "core/Text.h"
 
 namespace stagekit {
 namespace {
 
+// The process id keeps two running games out of each other's draft.
+std::filesystem::path draftOf(const std::filesystem::path& file, pid_t process) {
+    return formatted("%s.%d.new", file.c_str(), process);
+}
+
+/// A draft of this process's id is also left over: a save never outlasts its call, so one with that id
+/// ran before.
+bool hasEnded(pid_t process) {
+    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH);
+}
+
+/// Writes a new file, and fails if anything is at its name already: a link is never written through.
 std::error_code writeToDisk(const std::filesystem::path& path, std::string_view content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
     if (!file) return {errno, std::generic_category()};
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -32,12 +46,26 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
 
-    // The process id keeps two running games out of each other's draft.
-    const std::filesystem::path draft = formatted("%s.%d.new", file.c_str(), getpid());
+    const std::filesystem::path draft = draftOf(file, getpid());
+    std::filesystem::remove(draft, ignored);
     std::error_code error = writeToDisk(draft, content);
     if (!error) std::filesystem::rename(draft, file, error);
     if (error) std::filesystem::remove(draft, ignored);
     return error;
+}
+
+void removeLeftDrafts(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path name = entry->path().filename();
+        if (!name.string().starts_with(prefix)) continue;
+        const std::optional<int> process = leadingInt(name.string().substr(prefix.size()));
+        std::error_code ignored;
+        if (process && *process > 0 && name == draftOf(file, *process).filename() && hasEnded(*process))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace stagekit

@@ -33,4 +33,7 @@ private:
 /// The error, when there is one, says why it holds the old.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file, std::string_view content);
 
+/// Removes the drafts of `file` that saves left behind when their process was killed.
+void removeLeftDrafts(const std::filesystem::path& file);
+
 }  // namespace stagekit

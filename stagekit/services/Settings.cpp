@@ -13,11 +13,15 @@
 namespace stagekit {
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    removeLeftDrafts(file_);
     std::error_code ignored;
-    if (!std::filesystem::exists(file_, ignored)) return;
+    const std::filesystem::file_status status = std::filesystem::status(file_, ignored);
+    if (!std::filesystem::exists(status)) return;
 
+    // The reader would take a folder's or a pipe's length for the file's, or wait on a pipe for ever.
     pugi::xml_document document;
-    if (!document.load_file(file_.c_str()) || !document.child("settings")) {
+    if (!std::filesystem::is_regular_file(status) || !document.load_file(file_.c_str()) ||
+        !document.child("settings")) {
         setDamagedFileAside();
         return;
     }

@@ -35,6 +35,24 @@ TEST(Banner, IgnoresWhatIsNoPercentage) {
     EXPECT_EQ(ScalePixels, 100);
 }
 
+TEST(Banner, LogsOnlyTheStartOfALongText) {
+    Player player;
+    std::string accents = "x";  // so that a cut after an even number of bytes falls inside a letter
+    for (int letter = 0; letter < 5'000; ++letter) accents += "\u00e9";
+    player.forget().banner(std::string(10'000, 'x')).banner(accents).wait(1s);
+    ASSERT_THAT(player.logged(), ElementsAre(StartsWith("ignoring the banner scale \"xxxxxxxxxx"),
+                                             StartsWith("ignoring the banner scale \"x\u00e9")));
+    for (const std::string& line : player.logged()) {
+        EXPECT_LT(line.size(), 100u);
+        EXPECT_THAT(line, HasSubstr("...\": it is no percentage"));
+    }
+    // Cut between letters, the accented text is still whole letters.
+    EXPECT_EQ(std::ranges::count(player.logged()[1], '\xc3'), std::ranges::count(player.logged()[1], '\xa9'));
+
+    player.forget().banner("90" + std::string(9'998, ' ')).wait(1s);
+    EXPECT_THAT(player.logged(), ElementsAre("Scale : 0.910000", "90 View Scale"));
+}
+
 TEST(Banner, IsOnlyNotedWhileNoSceneRuns) {
     const ScratchDirectory folder;
     Journal journal;

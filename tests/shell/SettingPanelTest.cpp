@@ -25,6 +25,23 @@ struct SettingsOverlay : Test {
         return last;
     }
 
+    Image savedPicture() const { return stage().canvas().decode(picture); }
+
+    /// How much of a box looks different in a picture of the screen and in a screenshot.
+    static double shareThatDiffers(const Image& picture, const Image& screen, const Rect& box) {
+        constexpr int kSide = 30;
+        int count = 0;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Vec2 point =
+                Vec2{box.x, box.y} + box.size().at({(static_cast<float>(i % kSide) + 0.5f) / kSide,
+                                                    (static_cast<float>(i / kSide) + 0.5f) / kSide});
+            const Pixel a = Player::pixelAt(picture, point);
+            const Pixel b = Player::pixelAt(screen, point);
+            count += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 40;
+        }
+        return count / static_cast<double>(kSide * kSide);
+    }
+
     ScratchDirectory data;
     std::filesystem::path picture = data.path() / "Image_Save.png";
     Player player{{.data = data.path()}};
@@ -57,29 +74,27 @@ TEST_F(SettingsOverlay, ThePictureIsTheUprightTitleWithoutItsControls) {
     const Vec2 camera = openFan().whereIs(kCamera);
     player.down(camera).up(camera);
     EXPECT_THAT(player.hostCalls(), ElementsAre("SaveImageAndroidJNI"));
-    const Image saved = stage().canvas().decode(picture);
-    ASSERT_EQ(Size(saved.width, saved.height), (Size{768, 1024}));
+    const Image saved = savedPicture();
+    ASSERT_EQ(Size(saved.width, saved.height), (Size{768, 1280}));
 
-    const auto differs = [&](const Image& screen, Vec2 point) {
-        const Pixel a = Player::pixelAt(saved, point);
-        const Pixel b = Player::pixelAt(screen, point);
-        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 40;
-    };
-    const auto shareThatDiffers = [&](const Image& screen, const Rect& box) {
-        int count = 0;
-        for (int i = 0; i < 900; ++i)
-            count += differs(screen, Vec2{box.x, box.y} + Size{box.width, box.height}.at(
-                                                              {(i % 30 + 0.5f) / 30, (i / 30 + 0.5f) / 30}));
-        return count / 900.0;
-    };
     const Image screen = player.screenshot();
-    EXPECT_LT(shareThatDiffers(screen, {200, 300, 400, 400}), 0.1);
+    EXPECT_LT(shareThatDiffers(saved, screen, {200, 300, 400, 400}), 0.1);
     for (const char* control : {kGear, kCamera, "MainScreen_play.png", "MainScreen_mulity.png"}) {
-        EXPECT_GT(shareThatDiffers(screen, player.find(control).boxInWindow()), 0.25) << control;
+        EXPECT_GT(shareThatDiffers(saved, screen, player.find(control).boxInWindow()), 0.25) << control;
     }
 
     EXPECT_FALSE(player.wait(1.4s).key().hostCalls().back() == "getInstance");
     EXPECT_TRUE(player.wait(0.1s).key().hostCalls().back() == "getInstance");
+}
+
+// Whatever the window, the picture has the screen's shape and one pixel for each unit across.
+TEST(SharedPicture, HasTheShapeOfTheScreenInAWideWindow) {
+    const ScratchDirectory data;
+    Player player({.data = data.path(), .window = {1280, 800}});
+    player.open(Place::Title).tap(kGear).wait(1s).tap(kCamera);
+    const Image saved = stage().canvas().decode(data.path() / "Image_Save.png");
+    ASSERT_EQ(Size(saved.width, saved.height), (Size{768, 1280}));
+    EXPECT_LT(SettingsOverlay::shareThatDiffers(saved, player.screenshot(), {200, 300, 400, 400}), 0.1);
 }
 
 TEST_F(SettingsOverlay, APictureThatCannotBeSavedIsNotSharedAndSparesTheOldOne) {

@@ -16,6 +16,10 @@ inline void PrintTo(Vec2 point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void PrintTo(const Rect& box, std::ostream* out) {
+    *out << '[' << box.x << ", " << box.y << ", " << box.width << " x " << box.height << ']';
+}
+
 inline void PrintTo(Pixel pixel, std::ostream* out) {
     *out << formatted("rgba(%d, %d, %d, %d)", pixel.red, pixel.green, pixel.blue, pixel.alpha);
 }
@@ -25,13 +29,20 @@ MATCHER_P(IsAbout, point, testing::PrintToString(point)) {
 }
 
 /// A stage of 100 × 100 units and pixels with one empty scene, no game, and a scratch folder for assets.
+/// Another window size gives a frame of the window's own shape, unless it is given one.
 class BareStage : public testing::Test {
 protected:
     static constexpr Pixel kRed{255, 0, 0, 255};
     static constexpr Pixel kGreen{0, 255, 0, 255};
     static constexpr Pixel kBlack{0, 0, 0, 255};
 
-    BareStage() {
+    explicit BareStage(Size window = {100, 100}, Size shape = {})
+        : bare({.openView = [=](const auto& name,
+                                const auto& bits) { return sdl::openOffscreen(name, bits, window, shape); },
+                .files = files,
+                .audio = silence,
+                .host = host,
+                .language = "en"}) {
         setLogSink([this](LogLevel, std::string_view, const std::string& line) { logged.push_back(line); });
         bare.openView("test");
         bare.setDesignSize({100, 100});
@@ -65,14 +76,7 @@ protected:
     Audio silence;
     tovaline::Journal journal;
     tovaline::RecordedHost host{journal};
-    Stage bare{{.openView =
-                    [](const auto& name, const auto& bits) {
-                        return sdl::openOffscreen(name, bits, {100, 100});
-                    },
-                .files = files,
-                .audio = silence,
-                .host = host,
-                .language = "en"}};
+    Stage bare;
     Ref<Scene> scene = make<Scene>();
 };
 

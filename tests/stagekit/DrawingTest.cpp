@@ -5,6 +5,8 @@
 #include "scene/RenderTarget.h"
 #include "stagekit/BareStage.h"
 
+#include <sys/resource.h>
+
 namespace stagekit {
 namespace {
 
@@ -130,6 +132,57 @@ TEST_F(Drawing, MissingAndBrokenAssetsCostOneLineEach) {
     EXPECT_EQ(drawnAt(0, 0), kBlack);
     EXPECT_THAT(logged, ElementsAre(HasSubstr("absent.png"), HasSubstr("broken.png"),
                                     HasSubstr("broken.plist"), HasSubstr("absent.ttf")));
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+}
+
+/// The same picture with its header claiming another height. Its data still holds the old rows, and
+/// the header's checksum is made anew, so only the size gives it away.
+std::string withClaimedHeight(std::string png, std::uint32_t height) {
+    constexpr std::size_t kType = 12, kHeight = 20, kChecksum = 29;
+    putBigEndian(png, kHeight, height);
+    std::uint32_t crc = ~0u;
+    for (std::size_t at = kType; at < kChecksum; ++at) {
+        crc ^= static_cast<unsigned char>(png[at]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    putBigEndian(png, kChecksum, ~crc);
+    return png;
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(Drawing, PicturesLargerThanAnyTheGameUsesAreRefusedUnread) {
+    struct Picture {
+        const char* name;
+        int width, height;
+        bool loads;
+    };
+    for (const Picture& picture :
+         {Picture{"widest.png", 4096, 10, true}, Picture{"too wide.png", 4097, 10, false},
+          Picture{"too tall.png", 10, 4097, false}}) {
+        writePicture(picture.name, {picture.width, picture.height, kRed});
+        Node* sprite = scene->addChild(make<Sprite>(picture.name));
+        sprite->setPosition({50, 50});
+        EXPECT_EQ(sprite->size().width, picture.loads ? picture.width : 0) << picture.name;
+    }
+
+    // A gigabyte of pixels claimed in a few bytes: the decoder would make room for them all.
+    folder.write("huge.png", withClaimedHeight(bare.canvas().encode({16000, 1, kRed}), 16000));
+    ASSERT_LT(std::filesystem::file_size(folder.path() / "huge.png"), 500u);
+    const long peakBefore = peakKilobytes();
+    EXPECT_EQ(scene->addChild(make<Sprite>("huge.png"))->size(), Size{});
+    EXPECT_LT(peakKilobytes() - peakBefore, 100'000);
+
+    EXPECT_EQ(drawnAt(50, 50), kRed);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("\"too wide.png\""), HasSubstr("\"too tall.png\""),
+                                    HasSubstr("\"huge.png\"")));
 }
 
 TEST_F(Drawing, ParticlesFlyStayBehindTheirEmitterAndFinish) {

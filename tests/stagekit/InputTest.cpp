@@ -11,7 +11,9 @@ namespace {
 using namespace testing;
 
 struct Input : BareStage {
-    Input() { listen(*scene, "scene"); }
+    explicit Input(Size window = {100, 100}, Size shape = {}) : BareStage(window, shape) {
+        listen(*scene, "scene");
+    }
 
     void listen(Node& node, const std::string& name) {
         const auto note = [this, name](const char* what) {
@@ -113,6 +115,8 @@ TEST_F(Input, NothingIsDeliveredDuringAFadeAndNoSceneChangeResetsTheSwitch) {
 }
 
 struct DesktopControls : Input, App {
+    using Input::Input;
+
     ContextAttributes contextAttributes() const override { return {}; }
     bool launch() override { return true; }
     void enterBackground() override { heard.emplace_back("background"); }
@@ -128,6 +132,12 @@ struct DesktopControls : Input, App {
         send(type, [=](SDL_Event& event) {
             event.tfinger.fingerId = id;
             event.tfinger.y = fromTop;
+        });
+    }
+    static void click(Uint32 type, int fromTop) {
+        send(type, [=](SDL_Event& event) {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.y = fromTop;
         });
     }
     static void window(Uint8 what) {
@@ -161,6 +171,32 @@ TEST_F(DesktopControls, PassOnOnlyEscapeAndTripsToTheBackground) {
     window(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(controls.poll());
     EXPECT_THAT(heard, ElementsAre("scene key 6", "background", "foreground"));
+}
+
+/// A window of 200 × 400 pixels that shows its 100 × 100 units in a square frame, with bars of 100
+/// pixels above and below it.
+struct ControlsBesideBars : DesktopControls {
+    ControlsBesideBars() : DesktopControls({200, 400}, {1, 1}) {}
+};
+
+TEST_F(ControlsBesideBars, IgnoreATouchThatBeginsOnABarAndClampOneThatLeavesTheFrame) {
+    finger(SDL_FINGERDOWN, 1, 0.2f);
+    finger(SDL_FINGERUP, 1, 0.5f);
+    click(SDL_MOUSEBUTTONDOWN, 99);
+    click(SDL_MOUSEBUTTONUP, 200);
+    controls.poll();
+    EXPECT_THAT(heard, IsEmpty());
+
+    finger(SDL_FINGERDOWN, 2, 0.5f);
+    controls.poll();
+    finger(SDL_FINGERMOTION, 2, 0.9f);
+    controls.poll();
+    finger(SDL_FINGERUP, 2, 0.05f);
+    click(SDL_MOUSEBUTTONDOWN, 149);
+    click(SDL_MOUSEBUTTONUP, 399);
+    controls.poll();
+    EXPECT_THAT(heard,
+                ElementsAre("scene down 50", "scene move 0", "scene up 100", "scene down 75", "scene up 0"));
 }
 
 }  // namespace

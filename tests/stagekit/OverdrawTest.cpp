@@ -16,8 +16,11 @@ public:
     bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
 
     Size size() const override { return {100, 100}; }
+    Rect frame() const override { return {0, 0, 100, 100}; }
     std::unique_ptr<Bitmap> upload(const Image&) override { return nullptr; }
     std::unique_ptr<Bitmap> makeTarget(int, int) override { return nullptr; }
+    std::unique_ptr<Bitmap> makeBlank(int, int) override { return nullptr; }
+    void update(Bitmap&, int, int, const Image&) override {}
     void aimAt(Bitmap*) override {}
     void clear(Pixel) override {}
     void draw(Bitmap*, Blend, std::span<const Vertex> vertices, std::span<const int> corners) override {
@@ -77,11 +80,11 @@ struct Overdrawing : BareStage {
         sprite->setColor(cover.color);
         return sprite;
     }
-    /// The square first, then the covers. Only a pile of one picture is searched, so a few more of it lie
-    /// in a corner, older than all.
+    /// The square first, then the covers. Only a deep pile is searched, so a stack of the picture lies
+    /// under all of them.
     Sprite* build(const std::vector<Cover>& covers, const Ref<Texture>& squareTexture) {
         for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
-        for (int i = 0; i < 8; ++i) add({"a filler", {5, 5}, {0.1f, 0.1f}}, picture);
+        for (int i = 0; i < 40; ++i) add({"the stack", {50, 50}, {5, 5}}, picture);
         Sprite* square = add({"the square", {50, 50}, {0.5f, 0.5f}}, squareTexture);
         square->setColor(kSquare);
         for (const Cover& cover : covers) add(cover, picture);

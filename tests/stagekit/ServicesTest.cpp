@@ -1,5 +1,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "sdl/Mixer.h"
 #include "services/Plist.h"
@@ -74,6 +78,71 @@ TEST_F(SavedSettings, AnUnwritableDirectoryCostsOneWarning) {
     settings.setInt("a", 2).flush();
     EXPECT_EQ(settings.getInt("a"), 2);
     EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot save")));
+}
+
+TEST_F(SavedSettings, WhatIsNoFileIsSetAsideWhole) {
+    const std::filesystem::path aside = folder.path() / "saved.xml.damaged";
+    const std::pair<const char*, std::function<void()>> strangers[] = {
+        {"a folder",
+         [&] {
+             std::filesystem::create_directory(file);
+             folder.write("saved.xml/inside.txt", "kept");
+         }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink(folder.path(), file); }},
+    };
+    for (const auto& [what, make] : strangers) {
+        make();
+        Settings(file).setInt("fresh", 1).flush();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << what;
+        EXPECT_EQ(Settings(file).getInt("fresh"), 1) << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << what;
+        if (std::string_view(what) == "a folder") {
+            EXPECT_EQ(contentOf(aside / "inside.txt"), "kept");
+        }
+        std::filesystem::remove(file);
+        std::filesystem::remove_all(aside);
+    }
+    EXPECT_THAT(logged, AllOf(SizeIs(3), Each(HasSubstr("set aside"))));
+}
+
+TEST_F(SavedSettings, WhatCannotBeSetAsideCostsOneWarningAndTheValuesStayInMemory) {
+    Settings settings("/proc/self/fdinfo");  // a folder, and nothing in /proc can be moved
+    settings.setInt("a", 1).flush();
+    settings.setInt("a", 2).flush();
+    EXPECT_EQ(settings.getInt("a"), 2);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot be moved")));
+}
+
+TEST_F(SavedSettings, TheDraftsOfKilledSavesAreRemovedAtTheStart) {
+    // Process 1 always runs, and none has the largest id.
+    const std::set<std::string> kept = {"saved.xml.1.new", "saved.xml.+2147483647.new", "saved.xml.notes.new",
+                                        "other.xml.2147483647.new", "notes.txt"};
+    for (const std::string& name : kept) folder.write(name, "kept");
+    folder.write(formatted("saved.xml.%d.new", getpid()), "left by this process");
+    std::filesystem::create_symlink(folder.path() / "notes.txt", folder.path() / "saved.xml.2147483647.new");
+
+    const Settings settings(file);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.insert(entry.path().filename());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(contentOf(folder.path() / "notes.txt"), "kept");
+}
+
+TEST_F(SavedSettings, ADraftIsMadeNewAndNeverWrittenThroughALink) {
+    folder.write("victim.txt", "keep me");
+    Settings settings(file);
+    for (const char* target : {"victim.txt", "made.txt"}) {
+        std::filesystem::create_symlink(folder.path() / target,
+                                        formatted("%s.%d.new", file.c_str(), getpid()));
+        settings.setString("target", target).flush();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << target;
+        EXPECT_EQ(Settings(file).getString("target"), target);
+    }
+    EXPECT_EQ(contentOf(folder.path() / "victim.txt"), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "made.txt"));
+    EXPECT_THAT(logged, IsEmpty());
 }
 
 using Mixer = BareStage;

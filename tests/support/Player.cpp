@@ -6,6 +6,7 @@
 
 #include "bridge/demoClass.h"
 #include "core/Log.h"
+#include "kit/Layout.h"
 #include "sdl/Window.h"
 
 namespace tovaline {
@@ -46,7 +47,7 @@ Player::Player(const PlayerOptions& options)
     };
     const auto openView = [size = options.window](const std::string& name,
                                                   const ContextAttributes& attributes) {
-        return sdl::openOffscreen(name, attributes, size);
+        return sdl::openOffscreen(name, attributes, size, kScreenShape);
     };
     stage_.emplace(Platform{openView, files_, audio_, host_, options.locale, options.seed});
     application_.launch();
@@ -212,11 +213,10 @@ void Player::saveScreenshot(const std::filesystem::path& file) {
 }
 
 Pixel Player::pixelAt(const Image& screenshot, Vec2 point) {
-    const auto [width, height] = stage().windowSize();
-    const int column = static_cast<int>(point.x / width * static_cast<float>(screenshot.width));
-    const int row = static_cast<int>((1 - point.y / height) * static_cast<float>(screenshot.height));
-    return screenshot.at(std::clamp(column, 0, screenshot.width - 1),
-                         std::clamp(row, 0, screenshot.height - 1));
+    const Size pixels{static_cast<float>(screenshot.width), static_cast<float>(screenshot.height)};
+    const Vec2 pixel = Letterbox(Letterbox::fit(kScreenShape, pixels), stage().windowSize()).toWindow(point);
+    return screenshot.at(std::clamp(static_cast<int>(pixel.x), 0, screenshot.width - 1),
+                         std::clamp(static_cast<int>(pixel.y), 0, screenshot.height - 1));
 }
 
 std::vector<std::string> Player::names(Event::Kind kind) const {

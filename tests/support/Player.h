@@ -87,7 +87,7 @@ public:
     Image screenshot();
     /// Throws when the file cannot be written.
     void saveScreenshot(const std::filesystem::path& file);
-    /// The pixel of a screenshot at a point of the window.
+    /// The pixel of a screenshot, or of a picture of the screen's shape, at a point of the window.
     static Pixel pixelAt(const Image& screenshot, Vec2 point);
 
     // What has happened since the launch, or since `forget`.
