@@ -10,9 +10,9 @@ namespace {
 /// pixel on the very edge of a drawing may fall to its neighbour.
 constexpr float kPartMargin = 1e-4f;
 /// Only a deep pile is searched: one whose items, all told, cover the box around them this many times
-/// over, like foam. A head of hair lies about 16 deep, and looking through it cost the salon's busiest
-/// frame a third more time while hardly anything in it is hidden whole. Ten thousand bubbles lie about
-/// 200 deep, and a thousand about 30.
+/// over, like foam. The front hair lies about 16 deep, and looking through it cost the salon's busiest
+/// frame a fifth to a half more time, while hardly any strand is hidden whole. Ten thousand bubbles lie
+/// about 200 deep.
 constexpr double kPileDepth = 32;
 
 }  // namespace
