@@ -97,7 +97,8 @@ void PeakMemoryOverAPlayThrough(benchmark::State& state) {
 }
 BENCHMARK(PeakMemoryOverAPlayThrough)->Iterations(1)->Unit(benchmark::kSecond);
 
-void MemoryGrowthOver200ScreenChanges(benchmark::State& state) {
+/// Resident memory must level off: the second 200 changes may add little to what the first added.
+void MemoryGrowthOver400ScreenChanges(benchmark::State& state) {
     Player player(kBenchWindow);
     const auto visitEveryScreen = [&] {
         for (const auto& [name, createScene] : kScreens) {
@@ -105,16 +106,23 @@ void MemoryGrowthOver200ScreenChanges(benchmark::State& state) {
             player.wait(6s).draw();
         }
     };
+    const auto visit200Screens = [&] {
+        for (std::size_t changes = 0; changes < 200; changes += kScreens.size()) visitEveryScreen();
+    };
     visitEveryScreen();
     const double resident = megabytes("VmRSS:");
     const double allocated = megabytesAllocated();
     for (auto _ : state) {
-        for (std::size_t changes = 0; changes < 200; changes += kScreens.size()) visitEveryScreen();
+        visit200Screens();
+        const double halfway = megabytes("VmRSS:");
+        visit200Screens();
+        state.counters["first_200_MB"] = halfway - resident;
+        state.counters["second_200_MB"] = megabytes("VmRSS:") - halfway;
     }
     state.counters["resident_MB"] = megabytes("VmRSS:") - resident;
     state.counters["allocated_MB"] = megabytesAllocated() - allocated;
 }
-BENCHMARK(MemoryGrowthOver200ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryGrowthOver400ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tovaline

@@ -38,7 +38,8 @@ private:
         Color color;
     };
 
-    bool canEmit() const { return texture_ && texture_->bitmap(); }
+    // Its picture's size is known before the picture is, and a broken one has none.
+    bool canEmit() const { return texture_ && texture_->size() != Size{}; }
     void advance();
     void emit(int count);
     Pixel tintOf(const Particle& particle) const;

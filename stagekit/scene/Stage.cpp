@@ -14,6 +14,9 @@ namespace {
 Stage* currentStage = nullptr;
 thread_local bool isGameThread = false;
 
+/// Pixels taken to the graphics card in one frame before they are needed: two pictures of window size.
+constexpr std::size_t kUploadsPerFrame = 8 << 20;
+
 std::mutex mailboxLock;
 std::vector<std::function<void()>> mailbox;
 
@@ -87,6 +90,7 @@ void Stage::advance() {
     for (const auto& work : emptyMailbox()) work();
     if (isPaused_) return;
 
+    textures_.finishDecoded(kUploadsPerFrame);
     changeScene();
     ++frameNumber_;
     moveNodes();

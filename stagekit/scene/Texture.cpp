@@ -31,6 +31,25 @@ Rect findInk(const Image& image) {
 }  // namespace
 
 Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
+    adopt(image);
+}
+
+Texture::Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding)
+    : name_(std::move(name)), decoding_(std::move(decoding)), size_(size) {}
+
+bool Texture::isDecoded() const {
+    return !decoding_ || decoding_->isDone();
+}
+
+void Texture::finishDecoding() {
+    if (!decoding_) return;
+    const Image image = std::exchange(decoding_, nullptr)->take();
+    size_ = {};
+    adopt(image);
+    if (!part_.bitmap()) stage().files().reportMissing(name_);
+}
+
+void Texture::adopt(const Image& image) {
     if (image.isEmpty()) return;
     part_ = stage().textures().place(image);
     if (!part_.bitmap()) return;
@@ -44,15 +63,27 @@ Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) 
 
 Ref<Texture> TextureCache::load(const std::string& name) {
     Ref<Texture>& texture = textures_[name];
-    if (!texture) {
-        texture = make<Texture>(name, stage().canvas().decode(stage().files().asset(name)));
-        if (!texture->bitmap()) stage().files().reportMissing(name);
+    if (!texture) texture = startLoading(name);
+    return texture;
+}
+
+// The file is read and its header checked at once, so that a sprite knows its size when it is made and
+// a missing or cut-off picture is reported as it is asked for. Only the pixels come later.
+Ref<Texture> TextureCache::startLoading(const std::string& name) {
+    std::string png = stage().files().read(name);
+    const Size size = stage().canvas().measurePng(png);
+    if (size == Size{}) {
+        stage().files().reportMissing(name);
+        return make<Texture>(name, Image{});
     }
+    auto texture = make<Texture>(name, size, decoder_.start(std::move(png), stage().canvas()));
+    decoding_.push_back(texture.get());
     return texture;
 }
 
 void TextureCache::clear() {
     textures_.clear();
+    decoding_.clear();
     pages_.dropEmpty();
 }
 
@@ -61,7 +92,21 @@ BitmapPart TextureCache::place(const Image& image) {
 }
 
 void TextureCache::dropUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(textures_, [this](const auto& entry) {
+        if (entry.second->referenceCount() > 1) return false;
+        std::erase(decoding_, entry.second.get());
+        return true;
+    });
+}
+
+void TextureCache::finishDecoded(std::size_t bytes) {
+    std::size_t finished = 0;
+    std::erase_if(decoding_, [&](Texture* texture) {
+        if (finished >= bytes || !texture->isDecoded()) return false;
+        finished += static_cast<std::size_t>(texture->size().width * texture->size().height) * sizeof(Pixel);
+        texture->finishDecoding();
+        return true;
+    });
 }
 
 std::unique_ptr<Bitmap> TextureCache::takeTarget(Size size) {

@@ -6,36 +6,54 @@
 #include <vector>
 
 #include "core/Ref.h"
+#include "scene/Decoder.h"
 #include "scene/Pages.h"
 #include "services/Canvas.h"
 
 namespace stagekit {
 
-/// A picture that is ready to draw. One pixel is one design unit.
+/// A picture to draw. One pixel is one design unit.
 class Texture : public Counted {
 public:
     /// An empty image gives a texture without size, which draws nothing.
     Texture(std::string name, const Image& image);
+    /// A picture that is still being decoded, with the size that its file gives.
+    Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+    // These wait for the picture the first time, so that nothing is ever drawn half decoded.
     /// A small picture shares it with others, which lie elsewhere in it.
-    Bitmap* bitmap() const { return part_.bitmap(); }
+    Bitmap* bitmap() const { return settled().part_.bitmap(); }
     /// Where the picture lies in its bitmap, in fractions of the bitmap from its top left.
-    const Rect& area() const { return part_.area(); }
+    const Rect& area() const { return settled().part_.area(); }
 
     /// The part that is not transparent, in fractions of the picture from its bottom left.
-    const Rect& ink() const { return ink_; }
+    const Rect& ink() const { return settled().ink_; }
     /// A closer fit around that part: see `outlineOf`.
-    const std::vector<Vec2>& outline() const { return outline_; }
-    bool isOpaque() const { return isOpaque_; }
+    const std::vector<Vec2>& outline() const { return settled().outline_; }
+    bool isOpaque() const { return settled().isOpaque_; }
     /// Boxes, in the same fractions, that hide whatever lies behind them: see `findOpaqueParts`.
-    const std::vector<Rect>& opaqueParts() const { return opaqueParts_; }
+    const std::vector<Rect>& opaqueParts() const { return settled().opaqueParts_; }
     /// Boxes, in the same fractions, outside which the picture is transparent: see `findInkParts`.
-    const std::vector<Rect>& inkParts() const { return inkParts_; }
+    const std::vector<Rect>& inkParts() const { return settled().inkParts_; }
+
+    /// Whether the picture is here, or would be without waiting.
+    bool isDecoded() const;
+    /// Takes the decoded picture to the graphics card, waiting for it if need be. A picture that turns
+    /// out to be broken is reported then, and draws nothing.
+    void finishDecoding();
 
 private:
+    const Texture& settled() const {
+        // Waiting for the picture changes nothing of what the texture is, so a const one may do it.
+        if (decoding_) const_cast<Texture*>(this)->finishDecoding();
+        return *this;
+    }
+    void adopt(const Image& image);
+
     std::string name_;
+    std::shared_ptr<Decoding> decoding_;
     Size size_;
     BitmapPart part_;
     Rect ink_;
@@ -56,6 +74,9 @@ public:
     void clear();
     /// Forgets the pictures that nothing else holds, and keeps their pages for the next screen's.
     void dropUnused();
+    /// Takes the pictures whose decoding is over to the graphics card, up to about `bytes` of pixels, so
+    /// that the frame which first shows them need not.
+    void finishDecoded(std::size_t bytes);
 
     /// Finds a decoded picture its place in a bitmap.
     BitmapPart place(const Image& image);
@@ -66,9 +87,14 @@ public:
     void returnTarget(Size size, std::unique_ptr<Bitmap> bitmap);
 
 private:
+    Ref<Texture> startLoading(const std::string& name);
+
     Pages pages_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
+    /// Those of `textures_` that are still being decoded, oldest first.
+    std::vector<Texture*> decoding_;
+    Decoder decoder_;
 };
 
 /// A picture from the stage's cache.

@@ -105,8 +105,24 @@ std::map<std::string, std::filesystem::path> installedFonts() {
 Image decodeImage(const std::filesystem::path& file) {
     std::size_t size = 0;
     const Owned<char, SDL_free> bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
-    if (!bytes || !isWholePng({bytes.get(), size}) || !hasUsableSize({bytes.get(), size})) return {};
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)));
+    return bytes ? decodePng({bytes.get(), size}) : Image{};
+}
+
+Size measurePng(std::string_view png) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kWidth = 16;  // after the signature and the header chunk's length and type
+    if (!png.starts_with(kSignature) || !isWholePng(png) || !hasUsableSize(png)) return {};
+    std::array<Uint32, 2> side{};
+    std::memcpy(side.data(), &png[kWidth], sizeof side);
+    const Size size{static_cast<float>(SDL_SwapBE32(side[0])), static_cast<float>(SDL_SwapBE32(side[1]))};
+    return size.width > 0 && size.height > 0 ? size : Size{};
+}
+
+// libpng keeps no shared state, and SDL guards the little that its surfaces share, so this runs on any
+// thread.
+Image decodePng(std::string_view png) {
+    if (!isWholePng(png) || !hasUsableSize(png)) return {};
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
     return toImage(Surface(IMG_LoadPNG_RW(stream.get())));
 }
 

@@ -148,6 +148,10 @@ public:
     void present() override { SDL_RenderPresent(renderer()); }
 
     Image decode(const std::filesystem::path& file) override { return decodeImage(file); }
+    Size measurePng(std::string_view png) override { return sdl::measurePng(png); }
+    Image decodePng(std::string_view png) override { return sdl::decodePng(png); }
+    // SDL keeps an error message for each thread that had one, and frees it by itself only for its own.
+    void releaseThread() override { SDL_TLSCleanup(); }
     std::string encode(const Image& image) override { return encodePng(image); }
     Image letter(const std::string& text, const std::filesystem::path& font, float size) override {
         return letterText(text, font, size);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/Geometry.h"
 #include "services/Image.h"
@@ -92,6 +93,14 @@ public:
 
     /// An empty image when the file is no picture.
     virtual Image decode(const std::filesystem::path& file) = 0;
+    /// The size that a PNG file's header gives, without decoding it. An empty size when the bytes are no
+    /// whole PNG file.
+    virtual Size measurePng(std::string_view png) = 0;
+    /// Decodes a PNG file's bytes; an empty image when they are no picture. Unlike all else here, it may
+    /// be called from any thread, and from several at once.
+    virtual Image decodePng(std::string_view png) = 0;
+    /// Frees what decoding kept for the calling thread, which is about to end. Never on the game's thread.
+    virtual void releaseThread() = 0;
     /// The bytes of a PNG file without an alpha channel; none on failure.
     virtual std::string encode(const Image& image) = 0;
     /// The text in white; an empty image when the file is no font.

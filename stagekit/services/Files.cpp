@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "core/Log.h"
 #include "core/Text.h"
@@ -35,6 +37,13 @@ std::error_code writeToDisk(const std::filesystem::path& path, std::string_view 
 }
 
 }  // namespace
+
+std::string Files::read(const std::string& name) const {
+    std::ifstream file(asset(name), std::ios::binary);
+    std::ostringstream bytes;
+    if (file) bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
 
 void Files::reportMissing(const std::string& name) {
     if (!reported_.insert(name).second) return;

@@ -15,6 +15,8 @@ public:
         : assets_(std::move(assets)), writable_(std::move(writable)) {}
 
     std::filesystem::path asset(const std::string& name) const { return assets_ / name; }
+    /// The bytes of an asset; none when it cannot be read.
+    std::string read(const std::string& name) const;
     const std::filesystem::path& writableDirectory() const { return writable_; }
 
     /// Warns of an asset that is missing or broken, the first time only.

@@ -28,6 +28,12 @@ MATCHER_P(IsAbout, point, testing::PrintToString(point)) {
     return distance(arg, point) < 0.01f;
 }
 
+MATCHER_P(LooksLike, pixel, testing::PrintToString(pixel)) {
+    return std::abs(arg.red - pixel.red) + std::abs(arg.green - pixel.green) +
+               std::abs(arg.blue - pixel.blue) + std::abs(arg.alpha - pixel.alpha) <=
+           4;
+}
+
 /// A stage of 100 × 100 units and pixels with one empty scene, no game, and a scratch folder for assets.
 /// Another window size gives a frame of the window's own shape, unless it is given one.
 class BareStage : public testing::Test {

@@ -12,12 +12,6 @@ namespace {
 
 using namespace testing;
 
-MATCHER_P(LooksLike, pixel, PrintToString(pixel)) {
-    return std::abs(arg.red - pixel.red) + std::abs(arg.green - pixel.green) +
-               std::abs(arg.blue - pixel.blue) + std::abs(arg.alpha - pixel.alpha) <=
-           4;
-}
-
 struct Drawing : BareStage {
     /// 20 × 20, and transparent but for its top left quarter.
     static Ref<Sprite> cornerPiece(Vec2 position) {

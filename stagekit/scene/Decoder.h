@@ -1,0 +1,65 @@
+// Decoding pictures beside the game. Only the stage layer sees these threads; the game never does.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/Canvas.h"
+
+namespace stagekit {
+
+/// One PNG file's way to pixels. A worker or the game's thread decodes it, whichever comes first.
+class Decoding {
+public:
+    Decoding(std::string png, Canvas& canvas) : png_(std::move(png)), canvas_(canvas) {}
+
+    bool isDone() const;
+    /// Waits for the pixels and hands them over, once. A picture that no worker has started yet is decoded
+    /// at once by the caller, so that it waits for nothing else.
+    Image take();
+
+private:
+    friend class Decoder;
+    enum class State { Waiting, Running, Done };
+
+    /// Decodes unless someone else has begun to.
+    void runIfWaiting();
+
+    std::string png_;
+    Canvas& canvas_;
+    mutable std::mutex lock_;
+    std::condition_variable done_;
+    State state_ = State::Waiting;
+    Image image_;
+};
+
+/// A few workers that decode pictures in the order asked for. They start with the first picture and are
+/// joined when the decoder goes; what they had not begun by then is decoded by whoever takes it.
+class Decoder {
+public:
+    Decoder() = default;
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    std::shared_ptr<Decoding> start(std::string png, Canvas& canvas);
+
+private:
+    void work();
+    /// The next picture to decode; null when it is time to stop.
+    std::shared_ptr<Decoding> awaitNext();
+
+    Canvas* canvas_ = nullptr;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Decoding>> queue_;
+    std::vector<std::thread> workers_;
+    bool isStopping_ = false;
+};
+
+}  // namespace stagekit
