@@ -30,6 +30,9 @@ public:
     void finish() override {}
     void present() override {}
     Image decode(const std::filesystem::path&) override { return {}; }
+    Size measurePng(std::string_view) override { return {}; }
+    Image decodePng(std::string_view) override { return {}; }
+    void releaseThread() override {}
     std::string encode(const Image&) override { return {}; }
     Image letter(const std::string&, const std::filesystem::path&, float) override { return {}; }
     std::filesystem::path systemFont(const std::string&) override { return {}; }
