@@ -4,6 +4,7 @@
 #include <span>
 
 #include "scene/Outline.h"
+#include "scene/PictureParts.h"
 #include "scene/Stage.h"
 
 namespace stagekit {
@@ -56,6 +57,8 @@ void Texture::adopt(const Image& image) {
     ink_ = findInk(image);
     outline_ = outlineOf(image);
     isOpaque_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
+    opaqueParts_ = findOpaqueParts(image);
+    inkParts_ = findInkParts(image);
 }
 
 Ref<Texture> TextureCache::load(const std::string& name) {
