@@ -4,6 +4,7 @@
 #include <span>
 
 #include "scene/Outline.h"
+#include "scene/PictureParts.h"
 
 namespace stagekit {
 namespace {
@@ -41,6 +42,8 @@ Picture describe(Image image) {
     picture.outline = outlineOf(image);
     picture.isOpaque =
         std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
+    picture.opaqueParts = findOpaqueParts(image);
+    picture.inkParts = findInkParts(image);
     picture.image = std::move(image);
     return picture;
 }

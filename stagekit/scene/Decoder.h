@@ -22,6 +22,9 @@ struct Picture {
     /// A closer fit around that part: see `outlineOf`.
     std::vector<Vec2> outline;
     bool isOpaque = false;
+    /// See `findOpaqueParts` and `findInkParts`.
+    std::vector<Rect> opaqueParts;
+    std::vector<Rect> inkParts;
 };
 
 Picture describe(Image image);

@@ -24,7 +24,8 @@ Transform stretchedOver(const Transform& placement, Size size) {
 Painter::Painter(Canvas& canvas, Size area, Size pixels)
     : canvas_(canvas),
       area_(Rect::of(area)),
-      pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height} {}
+      pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height},
+      overdraw_(pixels) {}
 
 void Painter::paint(const Node& node) {
     queue_.clear();
@@ -49,6 +50,7 @@ void Painter::drawPicture(const Texture& texture, const Transform& placement, Si
     if (!texture.bitmap() || (tint == Pixel{} && blend.ignoresTransparentPixels())) return;
     const bool hidesAllBehind = blend == kPaintOver && texture.isOpaque() && tint.alpha == kOpaque;
     const Blend drawn = hidesAllBehind ? kReplace : blend;
+    const std::uint64_t items = overdraw_.itemsAdded();
     // Only what paints keeps to its outline. An eraser wears away its whole box, as it always has.
     if (part == kWholePicture && !texture.outline().empty() && blend.ignoresTransparentPixels() &&
         !blend.onlyErases()) {
@@ -57,9 +59,21 @@ void Painter::drawPicture(const Texture& texture, const Transform& placement, Si
         const Rect needed = blend.ignoresTransparentPixels() ? part.clippedTo(texture.ink()) : part;
         drawBitmap(*texture.bitmap(), texture.area(), placement, size, tint, drawn, needed);
     }
+    if (overdraw_.itemsAdded() != items) describeLast(texture, placement, size, tint, blend, part);
     if (bitmap_ == texture.bitmap() && (textures_.empty() || textures_.back().get() != &texture)) {
         textures_.emplace_back(&texture);
     }
+}
+
+// Where the picture is opaque and its tint too, painting over leaves nothing of what was there.
+void Painter::describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint,
+                           Blend blend, const Rect& part) {
+    if (!blend.ignoresTransparentPixels()) return;
+    const bool hides = (blend == kPaintOver || blend == kReplace) && tint.alpha == kOpaque;
+    const Transform toPixels{.xAxis = {pixelsPerUnit_.x, 0},
+                             .yAxis = {0, -pixelsPerUnit_.y},
+                             .origin = {0, area_.height * pixelsPerUnit_.y}};
+    overdraw_.paintsLast(texture, part, toPixels * stretchedOver(placement, size), hides);
 }
 
 void Painter::drawBitmap(Bitmap& bitmap, const Rect& area, const Transform& placement, Size size, Pixel tint,
@@ -128,9 +142,11 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
             behind = back;
         }
     }
+    overdraw_.addItem(vertices_, corners_);
 }
 
 void Painter::flush() {
+    overdraw_.dropHidden(vertices_, corners_);
     if (!vertices_.empty()) canvas_.draw(bitmap_, blend_, vertices_, corners_);
     vertices_.clear();
     corners_.clear();

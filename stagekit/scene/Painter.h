@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scene/Node.h"
+#include "scene/Overdraw.h"
 #include "scene/Texture.h"
 
 namespace stagekit {
@@ -53,6 +54,8 @@ private:
 
     void collect(const Node& node, const Transform& parent);
     void drawOutline(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend);
+    void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend,
+                      const Rect& part);
     /// Adds a convex polygon.
     void add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners);
     void flush();
@@ -69,6 +72,7 @@ private:
     Blend blend_;
     std::vector<Vertex> vertices_;
     std::vector<int> corners_;
+    Overdraw overdraw_;
 };
 
 }  // namespace stagekit

@@ -34,6 +34,8 @@ void Texture::adopt(Picture picture) {
     ink_ = picture.ink;
     outline_ = std::move(picture.outline);
     isOpaque_ = picture.isOpaque;
+    opaqueParts_ = std::move(picture.opaqueParts);
+    inkParts_ = std::move(picture.inkParts);
 }
 
 Ref<Texture> TextureCache::load(const std::string& name) {

@@ -33,6 +33,10 @@ public:
     /// A closer fit around that part: see `outlineOf`.
     const std::vector<Vec2>& outline() const { return settled().outline_; }
     bool isOpaque() const { return settled().isOpaque_; }
+    /// Boxes, in the same fractions, that hide whatever lies behind them: see `findOpaqueParts`.
+    const std::vector<Rect>& opaqueParts() const { return settled().opaqueParts_; }
+    /// Boxes, in the same fractions, outside which the picture is transparent: see `findInkParts`.
+    const std::vector<Rect>& inkParts() const { return settled().inkParts_; }
 
     /// Whether the picture is here, or would be without waiting.
     bool isDecoded() const;
@@ -55,6 +59,8 @@ private:
     Rect ink_;
     std::vector<Vec2> outline_;
     bool isOpaque_ = false;
+    std::vector<Rect> opaqueParts_;
+    std::vector<Rect> inkParts_;
 };
 
 /// Loads each picture once. Whoever holds a texture keeps it when the cache lets go.

@@ -1,0 +1,100 @@
+// A salon frame under ten thousand shampoo bubbles, against the same frame with none.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "Stopwatch.h"
+#include "salon/Walkthrough.h"
+
+namespace tovaline {
+namespace {
+
+constexpr std::size_t kBubbles = 10'000;
+constexpr Rect kHair{20, 282, 730, 528};
+constexpr float kStep = 20;
+constexpr int kRounds = 7;
+constexpr int kFramesPerRound = 40;
+
+/// Scribbles over the hair with the shampoo, one move a frame, as a child rubs it in, until there are
+/// `count` bubbles. The strokes run between points chosen at random, so that the foam piles up unevenly.
+void lather(Player& player, const Node& bubbles, std::size_t count) {
+    std::mt19937 chance(7);
+    std::uniform_real_distribution across(kHair.x, kHair.right());
+    std::uniform_real_distribution down(kHair.y, kHair.top());
+    salon::take(player, salon::kShampoo);
+    player.press(player.onLayer(kHair.centre()));
+    while (bubbles.children().size() < count) {
+        const Vec2 from = player.finger();
+        const Vec2 to = player.onLayer({across(chance), down(chance)});
+        const int moves = std::max(1, static_cast<int>(distance(from, to) / kStep));
+        for (int i = 1; i <= moves && bubbles.children().size() < count; ++i) {
+            player.move(from + (to - from) * (static_cast<float>(i) / moves)).wait(kOneFrame);
+        }
+    }
+    player.lift();
+}
+
+Node& batchOfBubbles(const Player& player) {
+    const auto& children = player.layer().children();
+    return **std::ranges::find(children, salon::kBubbleZ,
+                               [](const Ref<Node>& child) { return child->zOrder(); });
+}
+
+/// Takes the bubbles off the stage and puts them back, without stopping their actions. While they are
+/// away the stage neither moves nor draws them, as if they had never been made.
+class SetAside {
+public:
+    explicit SetAside(Node& bubbles) : bubbles_(&bubbles), home_(*bubbles.parent()), z_(bubbles.zOrder()) {}
+
+    void takeAway() { away_->addChild(bubbles_); }
+    void putBack() { home_.addChild(bubbles_, z_); }
+
+private:
+    Ref<Node> bubbles_;
+    Node& home_;
+    int z_;
+    Ref<Node> away_ = make<Node>();
+};
+
+double frameMs(Player& player) {
+    Stopwatch watch;
+    player.wait(kOneFrame).draw();
+    return watch.lap();
+}
+
+/// Frames with and without the foam take turns, so that whatever else the machine does slows both
+/// alike. Each round gives one ratio of medians.
+void ShampooBubbles(benchmark::State& state) {
+    Player player(kBenchWindow);
+    player.open(Place::Salon);
+    Node& bubbles = batchOfBubbles(player);
+    lather(player, bubbles, kBubbles);
+    SetAside foam(bubbles);
+
+    std::vector<double> ratios;
+    std::vector<double> ours;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        std::vector<double> roundOurs;
+        std::vector<double> roundBare;
+        for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            roundOurs.push_back(frameMs(player));
+            foam.takeAway();
+            roundBare.push_back(frameMs(player));
+            foam.putBack();
+        }
+        ratios.push_back(percentile(roundOurs, 0.5) / percentile(roundBare, 0.5));
+        ours.insert(ours.end(), roundOurs.begin(), roundOurs.end());
+        bare.insert(bare.end(), roundBare.begin(), roundBare.end());
+    }
+    state.counters["bubbles"] = static_cast<double>(bubbles.children().size());
+    state.counters["game_ms"] = percentile(ours, 0.5);
+    state.counters["bare_ms"] = percentile(bare, 0.5);
+    state.counters["ratio_min"] = percentile(ratios, 0);
+    state.counters["ratio_median"] = percentile(ratios, 0.5);
+    state.counters["ratio_max"] = percentile(ratios, 1);
+}
+BENCHMARK(ShampooBubbles)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tovaline

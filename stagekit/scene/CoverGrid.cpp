@@ -1,0 +1,155 @@
+#include "scene/CoverGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace stagekit {
+namespace {
+
+constexpr int kBitsPerWord = 64;
+/// Widens what a drawing may touch, so that rounding can never hide a pixel that shows. What hides needs
+/// no such margin: its boxes keep half a pixel of the picture and more from anything that lets light
+/// through, and the boxes of one picture meet edge to edge.
+constexpr double kMargin = 0.01;
+
+/// The first of `count` pixels whose centre lies at or after `x`, and the first whose centre lies after.
+int firstCentreFrom(double x, int count) {
+    return static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(count)));
+}
+int firstCentreAfter(double x, int count) {
+    return static_cast<int>(std::clamp(std::floor(x - 0.5) + 1, 0.0, static_cast<double>(count)));
+}
+
+/// Where a row crosses a shape, as a range across it; empty when it misses.
+struct Span {
+    double left = -std::numeric_limits<double>::infinity();
+    double right = std::numeric_limits<double>::infinity();
+
+    /// Keeps the part where `slope` × x + `offset` lies from 0 to 1.
+    void limit(double slope, double offset) {
+        if (slope == 0) {
+            if (offset < 0 || offset > 1) right = left;
+            return;
+        }
+        const double atZero = -offset / slope;
+        const double atOne = (1 - offset) / slope;
+        left = std::max(left, std::min(atZero, atOne));
+        right = std::min(right, std::max(atZero, atOne));
+    }
+};
+
+/// A parallelogram is where both of its two coordinates lie from 0 to 1. Along a row each coordinate
+/// changes evenly with x, so the row crosses it where both ranges of x overlap. In double precision,
+/// because a nearly level side turns the smallest error in height into a large one across.
+class Slanted {
+public:
+    explicit Slanted(const Quad& shape)
+        : origin_(shape[0]), along_(shape[1] - shape[0]), up_(shape[3] - shape[0]) {}
+
+    bool isFlat() const { return determinant() == 0; }
+
+    Span crossing(double y) const {
+        const double height = y - origin_.y;
+        const double d = determinant();
+        Span span;
+        span.limit(up_.y / d, -(up_.y * origin_.x + up_.x * height) / d);
+        span.limit(-along_.y / d, (along_.x * height + along_.y * origin_.x) / d);
+        return span;
+    }
+
+private:
+    double determinant() const {
+        return static_cast<double>(along_.x) * up_.y - static_cast<double>(along_.y) * up_.x;
+    }
+
+    Vec2 origin_;
+    Vec2 along_;
+    Vec2 up_;
+};
+
+}  // namespace
+
+CoverGrid::CoverGrid(Size pixels)
+    : columns_(static_cast<int>(std::ceil(pixels.width))),
+      rows_(static_cast<int>(std::ceil(pixels.height))),
+      words_((columns_ + kBitsPerWord - 1) / kBitsPerWord),
+      firstDirtyRow_(rows_) {}
+
+bool CoverGrid::covers(const Rect& bounds) const {
+    const Columns columns = columnsFrom(bounds.x - kMargin, bounds.right() + kMargin);
+    const int top = firstCentreFrom(bounds.y - kMargin, rows_);
+    const int bottom = firstCentreAfter(bounds.top() + kMargin, rows_);
+    if (columns.isEmpty() || top >= bottom) return true;
+    if (bits_.empty()) return false;
+    for (int row = top; row < bottom; ++row) {
+        if (!isRowFull(row, columns)) return false;
+    }
+    return true;
+}
+
+// Most pictures stand upright, and then every row of the box is the same.
+void CoverGrid::cover(const Quad& parallelogram) {
+    if (bits_.empty()) bits_.assign(static_cast<std::size_t>(rows_) * words_, 0);
+    const auto [lowest, highest] =
+        std::minmax({parallelogram[0].y, parallelogram[1].y, parallelogram[2].y, parallelogram[3].y});
+    const int top = firstCentreFrom(lowest, rows_);
+    const int bottom = firstCentreAfter(highest, rows_);
+    if (top >= bottom) return;
+    firstDirtyRow_ = std::min(firstDirtyRow_, top);
+    endDirtyRow_ = std::max(endDirtyRow_, bottom);
+    const bool isUpright =
+        parallelogram[0].x == parallelogram[3].x && parallelogram[0].y == parallelogram[1].y;
+    const auto [left, right] = std::minmax(parallelogram[0].x, parallelogram[1].x);
+    const Columns upright = isUpright ? columnsFrom(left, right) : Columns{};
+    const Slanted slanted(parallelogram);
+    if (!isUpright && slanted.isFlat()) return;
+    for (int row = top; row < bottom; ++row) {
+        const Span span = isUpright ? Span{} : slanted.crossing(row + 0.5);
+        const Columns columns = isUpright ? upright : columnsFrom(span.left, span.right);
+        if (!columns.isEmpty()) fillRow(row, columns);
+    }
+}
+
+void CoverGrid::clear() {
+    for (int row = firstDirtyRow_; row < endDirtyRow_; ++row) {
+        std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(row) * words_, words_, 0);
+    }
+    firstDirtyRow_ = rows_;
+    endDirtyRow_ = 0;
+}
+
+CoverGrid::Columns CoverGrid::columnsFrom(double left, double right) const {
+    const int first = firstCentreFrom(left, columns_);
+    const int end = firstCentreAfter(right, columns_);
+    if (first >= end) return {};
+    const auto maskFrom = [](int bit) { return ~0ull << bit; };
+    const int last = end - 1;
+    const std::uint64_t lastMask = ~0ull >> (kBitsPerWord - 1 - last % kBitsPerWord);
+    return {first / kBitsPerWord, last / kBitsPerWord, maskFrom(first % kBitsPerWord), lastMask};
+}
+
+void CoverGrid::fillRow(int row, const Columns& columns) {
+    std::uint64_t* words = &bits_[static_cast<std::size_t>(row) * words_];
+    if (columns.firstWord == columns.lastWord) {
+        words[columns.firstWord] |= columns.firstMask & columns.lastMask;
+        return;
+    }
+    words[columns.firstWord] |= columns.firstMask;
+    for (int word = columns.firstWord + 1; word < columns.lastWord; ++word) words[word] = ~0ull;
+    words[columns.lastWord] |= columns.lastMask;
+}
+
+bool CoverGrid::isRowFull(int row, const Columns& columns) const {
+    const std::uint64_t* words = &bits_[static_cast<std::size_t>(row) * words_];
+    const auto isFull = [words](int word, std::uint64_t mask) { return (words[word] & mask) == mask; };
+    if (columns.firstWord == columns.lastWord) {
+        return isFull(columns.firstWord, columns.firstMask & columns.lastMask);
+    }
+    for (int word = columns.firstWord + 1; word < columns.lastWord; ++word) {
+        if (words[word] != ~0ull) return false;
+    }
+    return isFull(columns.firstWord, columns.firstMask) && isFull(columns.lastWord, columns.lastMask);
+}
+
+}  // namespace stagekit

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "scene/CoverGrid.h"
+#include "scene/Texture.h"
+#include "services/Canvas.h"
+
+namespace stagekit {
+
+/// Drops from a batch what newer items of the same batch hide completely. Without a graphics card every
+/// pixel costs, and a pile of pictures would be paid for layer by layer where only the top ones show. A
+/// batch is one call, drawn in its order, so whatever comes later in it is drawn over what came before.
+/// It may draw something hidden, but never drops what shows.
+class Overdraw {
+public:
+    explicit Overdraw(Size pixels) : grid_(pixels) {}
+
+    /// The batch has grown by one item: all the vertices and corners that came since the item before.
+    void addItem(std::span<const Vertex> vertices, std::span<const int> corners);
+    /// Counts every item ever added, so that a painter can tell whether its picture became one.
+    std::uint64_t itemsAdded() const { return itemsAdded_; }
+    /// The last item paints `part` of a picture over what was there, and `toPixels` takes fractions of the
+    /// picture to the canvas. Only its ink changes anything, and if it `hides`, its opaque parts leave
+    /// nothing of what was there.
+    void paintsLast(const Texture& texture, const Rect& part, const Transform& toPixels, bool hides);
+    /// Takes out of the batch every item that is hidden, and starts afresh for the next batch.
+    void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners);
+
+private:
+    struct Item {
+        std::size_t vertexEnd = 0;
+        std::size_t cornerEnd = 0;
+        Rect bounds;
+        // The picture that it paints, if it is one.
+        Ref<const Texture> texture = {};
+        Rect part = {};
+        Transform toPixels = {};
+        bool hides = false;
+    };
+
+    bool isPile() const;
+    std::vector<bool> findHidden();
+    bool isHidden(const Item& item) const;
+    void cover(const Item& item);
+    void removeHidden(const std::vector<bool>& hidden, std::vector<Vertex>& vertices,
+                      std::vector<int>& corners) const;
+
+    CoverGrid grid_;
+    std::vector<Item> items_;
+    std::uint64_t itemsAdded_ = 0;
+    bool hasCover_ = false;
+};
+
+}  // namespace stagekit

@@ -1,0 +1,186 @@
+// A picture that newer opaque drawing of its batch hides is left out, and nothing that shows ever is.
+#include <random>
+#include <set>
+
+#include "scene/Painter.h"
+#include "stagekit/BareStage.h"
+
+namespace stagekit {
+namespace {
+
+using namespace testing;
+
+/// Takes the place of the window and notes the tint of every corner drawn.
+class TintRecorder : public Canvas {
+public:
+    bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
+
+    Size size() const override { return {100, 100}; }
+    Rect frame() const override { return {0, 0, 100, 100}; }
+    std::unique_ptr<Bitmap> upload(const Image&) override { return nullptr; }
+    std::unique_ptr<Bitmap> makeTarget(int, int) override { return nullptr; }
+    std::unique_ptr<Bitmap> makeBlank(int, int) override { return nullptr; }
+    void update(Bitmap&, int, int, const Image&) override {}
+    void aimAt(Bitmap*) override {}
+    void clear(Pixel) override {}
+    void draw(Bitmap*, Blend, std::span<const Vertex> vertices, std::span<const int> corners) override {
+        for (const int corner : corners) tints_.insert(packed(vertices[corner].tint));
+    }
+    Image read() override { return {}; }
+    void finish() override {}
+    void present() override {}
+    Image decode(const std::filesystem::path&) override { return {}; }
+    Size measurePng(std::string_view) override { return {}; }
+    Image decodePng(std::string_view) override { return {}; }
+    void releaseThread() override {}
+    std::string encode(const Image&) override { return {}; }
+    Image letter(const std::string&, const std::filesystem::path&, float) override { return {}; }
+    std::filesystem::path systemFont(const std::string&) override { return {}; }
+
+private:
+    static std::uint32_t packed(Pixel tint) {
+        return tint.red << 24 | tint.green << 16 | tint.blue << 8 | tint.alpha;
+    }
+    std::set<std::uint32_t> tints_;
+};
+
+/// How a cover is placed over a square at (50, 50), which is the same picture at half its size.
+struct Cover {
+    const char* name;
+    Vec2 at = {50, 50};
+    Vec2 scale = {1.5f, 1.5f};
+    float rotation = 0;
+    int opacity = kOpaque;
+    Blend blend = kPaintOver;
+    Color color = {};
+};
+
+struct Case {
+    std::vector<Cover> covers;
+    bool isHidden;
+};
+
+struct Overdrawing : BareStage {
+    static constexpr Color kSquare{0, 200, 0};
+    static constexpr Pixel kWhite{255, 255, 255, 255};
+    static constexpr Blend kAdd{BlendFactor::One, BlendFactor::One};
+
+    /// 20 × 20 and opaque, but for a transparent frame one pixel wide. So the pixels at the edge of a
+    /// cover are half transparent.
+    static Image framed() {
+        Image image(20, 20);
+        for (int row = 1; row < 19; ++row) std::fill_n(image.pixels.begin() + row * 20 + 1, 18, kWhite);
+        return image;
+    }
+
+    Sprite* add(const Cover& cover, const Ref<Texture>& texture) {
+        Sprite* sprite = scene->addChild(make<Sprite>(texture));
+        sprite->setPosition(cover.at);
+        sprite->setScale(cover.scale.x, cover.scale.y);
+        sprite->setRotation(cover.rotation);
+        sprite->setOpacity(cover.opacity);
+        sprite->setBlend(cover.blend);
+        sprite->setColor(cover.color);
+        return sprite;
+    }
+    /// The square first, then the covers. Only a deep pile is searched, so a stack of the picture lies
+    /// under all of them.
+    Sprite* build(const std::vector<Cover>& covers, const Ref<Texture>& squareTexture) {
+        for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+        for (int i = 0; i < 40; ++i) add({"the stack", {50, 50}, {5, 5}}, picture);
+        Sprite* square = add({"the square", {50, 50}, {0.5f, 0.5f}}, squareTexture);
+        square->setColor(kSquare);
+        for (const Cover& cover : covers) add(cover, picture);
+        return square;
+    }
+    bool isDrawn(const Sprite& sprite) {
+        TintRecorder recorder;
+        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        return recorder.drew(Pixel::of(sprite.color(), sprite.opacity()));
+    }
+    /// Whether the window shows any of the square. A picture of its own puts it in a batch of its own,
+    /// where nothing is left out.
+    bool shows(const std::vector<Cover>& covers) {
+        Sprite* square = build(covers, make<Texture>("same", framed()));
+        bare.draw();
+        const Image with = bare.canvas().read();
+        square->hide();
+        bare.draw();
+        return bare.canvas().read().pixels != with.pixels;
+    }
+
+    Ref<Texture> picture = make<Texture>("framed", framed());
+};
+
+TEST_F(Overdrawing, ASquareIsLeftOutOnlyWhenNewerOpaqueDrawingHidesAllOfIt) {
+    const std::vector<Case> cases{
+        {{{"one large cover"}}, true},
+        {{{"one that leaves its last column", {41.5f, 50}}}, false},
+        {{{"one that just reaches it", {42.6f, 50}}}, true},
+        {{{"the left half", {41.75f, 50}, {1, 1}}, {"the right half", {58.25f, 50}, {1, 1}}}, true},
+        {{{"the left half", {41.75f, 50}, {1, 1}}, {"most of the right half", {59.25f, 50}, {1, 1}}}, false},
+        // Once a cover is turned, the box around it holds the square before the cover itself does.
+        {{{"a turned cover", {50, 50}, {0.9f, 0.9f}, 45}}, true},
+        {{{"a smaller turned cover", {50, 50}, {0.7f, 0.7f}, 45}}, false},
+        {{{"a cover turned by 30 degrees", {50, 50}, {0.85f, 0.85f}, 30}}, true},
+        {{{"a smaller one turned by 30 degrees", {50, 50}, {0.7f, 0.7f}, 30}}, false},
+        {{{"a tall narrow cover", {50, 50}, {0.75f, 3}}}, true},
+        {{{"a low wide cover", {50, 50}, {3, 0.5f}}}, false},
+        {{{"a faded cover", {50, 50}, {1.5f, 1.5f}, 0, 200}}, false},
+        {{{"an added cover", {50, 50}, {1.5f, 1.5f}, 0, kOpaque, kAdd, {60, 60, 60}}}, false},
+    };
+    for (const auto& [covers, isHidden] : cases) {
+        const char* name = covers.back().name;
+        EXPECT_EQ(shows(covers), !isHidden) << name;
+        EXPECT_EQ(isDrawn(*build(covers, picture)), !isHidden) << name;
+    }
+}
+
+TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
+    build({}, picture);
+    Sprite* square = add({"the square", {50, 50}, {0.5f, 0.5f}}, picture);
+    square->setColor(kSquare);
+    EXPECT_TRUE(isDrawn(*square));
+}
+
+// Soft edges, turns and sizes of every kind, each sprite in its own colour: whatever is left out
+// must leave the window as it was.
+TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
+    Image disc(24, 24);
+    for (int row = 0; row < 24; ++row) {
+        for (int column = 0; column < 24; ++column) {
+            const float edge = 11 - std::hypot(column - 11.5f, row - 11.5f);
+            const auto alpha = static_cast<std::uint8_t>(std::clamp(edge / 3, 0.0f, 1.0f) * kOpaque);
+            disc.pixels[row * 24 + column] = {alpha, alpha, alpha, alpha};
+        }
+    }
+    constexpr int kDiscs = 1000;
+    const Ref<Texture> one = make<Texture>("disc", disc);
+    const Ref<Texture> other = make<Texture>("disc too", disc);
+    const auto pile = [&](bool sharesPicture) {
+        for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+        std::mt19937 chance(3);
+        std::uniform_real_distribution<float> any(0, 1);
+        for (int i = 0; i < kDiscs; ++i) {
+            Sprite* sprite = scene->addChild(make<Sprite>(sharesPicture || i % 2 == 0 ? one : other));
+            sprite->setPosition({30 + 40 * any(chance), 30 + 40 * any(chance)});
+            sprite->setScale(0.4f + 0.5f * any(chance), 0.4f + 0.5f * any(chance));
+            sprite->setRotation(360 * any(chance));
+            sprite->setColor({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i % 200), 90});
+        }
+        bare.draw();
+        return bare.canvas().read();
+    };
+    const Image alone = pile(false);
+    const Image batched = pile(true);
+    EXPECT_EQ(batched.pixels, alone.pixels);
+
+    TintRecorder recorder;
+    Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+    int drawn = 0;
+    for (const Ref<Node>& child : scene->children()) drawn += recorder.drew(Pixel::of(child->color()));
+    EXPECT_LT(drawn, kDiscs * 3 / 4);
+}
+
+}  // namespace
+}  // namespace stagekit
