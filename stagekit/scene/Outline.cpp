@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace stagekit {
@@ -76,11 +77,11 @@ std::optional<Point> meetingWithout(const std::vector<Point>& polygon, std::size
     return Point{start.x + along * forward.x, start.y + along * forward.y};
 }
 
-/// Drops the sides whose loss adds the least area until few enough corners are left. No corner may
+/// Drops the sides whose loss adds the least area until at most `corners` are left. No corner may
 /// leave the picture, where a shared bitmap holds other pictures. False when that is not possible.
-bool simplify(std::vector<Point>& polygon, double width, double height) {
+bool simplify(std::vector<Point>& polygon, double width, double height, std::size_t corners) {
     const auto isInside = [&](Point p) { return p.x >= 0 && p.x <= width && p.y >= 0 && p.y <= height; };
-    while (polygon.size() > kMostOutlineCorners) {
+    while (polygon.size() > corners) {
         std::optional<std::size_t> cheapest;
         Point corner{};
         double least = 0;
@@ -95,6 +96,40 @@ bool simplify(std::vector<Point>& polygon, double width, double height) {
         polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>((*cheapest + 1) % polygon.size()));
     }
     return true;
+}
+
+double areaOf(const std::vector<Point>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += cross({}, polygon[i], polygon[(i + 1) % polygon.size()]);
+    return twice / 2;
+}
+
+/// Counter-clockwise, like the hull that it holds.
+std::vector<Point> boxAround(const std::vector<Point>& polygon) {
+    const auto [left, right] = std::ranges::minmax(polygon | std::views::transform(&Point::x));
+    const auto [bottom, top] = std::ranges::minmax(polygon | std::views::transform(&Point::y));
+    return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+}
+
+/// The tightest of the shapes that the painter can draw in two triangles: the hull cut down to four
+/// corners, where that fits inside the picture, or else the box around it.
+std::vector<Point> fourCornersAround(const std::vector<Point>& hull, double width, double height) {
+    std::vector<Point> box = boxAround(hull);
+    std::vector<Point> cut = hull;
+    if (!simplify(cut, width, height, 4) || areaOf(cut) >= areaOf(box)) return box;
+    return cut;
+}
+
+/// A long thin picture, such as a lock of hair, is drawn by the hundred, and more corners cut off little
+/// at its narrow ends. The hair salon's worst frame got faster when its locks took two triangles each
+/// in place of four, for a tenth more pixels.
+bool isBetterInFour(const std::vector<Point>& four, const std::vector<Point>& more, double width,
+                    double height) {
+    constexpr double kLongThin = 3;
+    constexpr double kAboutAsFewPixels = 1.15;
+    const bool isLongThin = std::max(width, height) >= kLongThin * std::min(width, height);
+    return isLongThin && areaOf(four) <= kAboutAsFewPixels * areaOf(more);
 }
 
 /// Keeps what lies inside the box, one side of it at a time.
@@ -143,8 +178,13 @@ void startAtLowEnd(std::vector<Point>& polygon, bool isTall) {
 std::vector<Vec2> outlineOf(const Image& image) {
     const auto width = static_cast<double>(image.width);
     const auto height = static_cast<double>(image.height);
-    std::vector<Point> polygon = clippedTo(convexHull(inkCorners(image)), width, height);
-    if (polygon.size() < 3 || !simplify(polygon, width, height)) return {};
+    const std::vector<Point> hull = clippedTo(convexHull(inkCorners(image)), width, height);
+    std::vector<Point> polygon = hull;
+    if (polygon.size() < 3 || !simplify(polygon, width, height, kMostOutlineCorners)) return {};
+    if (polygon.size() > 4) {
+        std::vector<Point> four = fourCornersAround(hull, width, height);
+        if (isBetterInFour(four, polygon, width, height)) polygon = std::move(four);
+    }
     startAtLowEnd(polygon, height >= width);
     std::vector<Vec2> outline;
     for (const Point corner : polygon) {

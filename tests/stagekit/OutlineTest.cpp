@@ -22,6 +22,18 @@ Image drawnBy(int width, int height, const std::function<bool(int, int)>& shows)
     return image;
 }
 
+/// Straight for most of its length, so that six corners fit it only a little closer than four.
+Image roundTippedLock() {
+    return drawnBy(20, 100, [](int x, int y) {
+        return y >= 10 ? x >= 3 && x <= 16 : (x - 10) * (x - 10) + (y - 10) * (y - 10) <= 49;
+    });
+}
+
+/// Pointed at both ends, where six corners cut off much more than four.
+Image longDiamond() {
+    return drawnBy(30, 120, [](int x, int y) { return 4 * std::abs(x - 15) < std::min(y, 119 - y); });
+}
+
 struct Shape {
     const char* name;
     Image image;
@@ -39,6 +51,8 @@ std::vector<Shape> shapes() {
          drawnBy(30, 100, [](int x, int y) { return std::abs(x - 15) * 100 < 12 * y + 100; }), 0.85f},
         {"a diagonal", drawnBy(50, 20, [](int x, int y) { return std::abs(x - 5 * y / 2) < 2; }), 0.5f},
         {"a full square", Image(16, 16, kInk), 1},
+        {"a lock with a round tip", roundTippedLock(), 1},
+        {"a long diamond", longDiamond(), 0.8f},
     };
 }
 
@@ -88,6 +102,18 @@ TEST(Outline, HoldsEveryPixelThatShowsAndTheRimThatSmoothingReaches) {
         EXPECT_LE(areaOf(outline), mostShareOfBox * box.width * box.height + 1e-3f);
     }
     EXPECT_THAT(outlineOf(Image(8, 8)), IsEmpty());
+}
+
+// Each corner beyond the fourth costs the renderer a triangle, which a lock of hair, drawn by the hundred,
+// does not earn back in the little that it cuts off at its ends.
+TEST(Outline, ALongThinPictureTakesFourCornersUnlessMoreCutOffMuch) {
+    EXPECT_EQ(outlineOf(roundTippedLock()).size(), 4u);
+    const std::vector<std::pair<const char*, Image>> keepMore{
+        {"a long diamond", longDiamond()},
+        {"a disc",
+         drawnBy(40, 40, [](int x, int y) { return (x - 20) * (x - 20) + (y - 20) * (y - 20) < 200; })},
+    };
+    for (const auto& [name, image] : keepMore) EXPECT_GT(outlineOf(image).size(), 4u) << name;
 }
 
 struct Outlines : BareStage {
