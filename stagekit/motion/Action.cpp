@@ -7,10 +7,6 @@ void Action::start(Node& target) {
     onStart();
 }
 
-void Action::seek(double elapsed) {
-    if (isRunning()) onSeek(elapsed);
-}
-
 void Action::finish() {
     seek(duration_);
     stop();

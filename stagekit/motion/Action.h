@@ -24,7 +24,9 @@ public:
     // For whoever runs the action: a node, or an action made of other actions.
     void start(Node& target);
     /// Shows the state `elapsed` seconds after the start. An ease may ask for a time past the end.
-    void seek(double elapsed);
+    void seek(double elapsed) {
+        if (isRunning()) onSeek(elapsed);
+    }
     /// Shows the last state and stops.
     void finish();
     void stop();

@@ -25,6 +25,10 @@ int ActionList::count() const {
         std::ranges::count_if(entries_, [](const Entry& entry) { return !!entry.action; }));
 }
 
+bool ActionList::isEmpty() const {
+    return std::ranges::none_of(entries_, [](const Entry& entry) { return !!entry.action; });
+}
+
 bool ActionList::hasTagged(int tag) const {
     return std::ranges::any_of(
         entries_, [tag](const Entry& entry) { return entry.action && entry.action->tag() == tag; });
@@ -51,11 +55,16 @@ void ActionList::advance(Node& target, const Frame& frame) {
 }
 
 void ActionList::stop(std::size_t index) {
-    if (const Ref<Action> action = std::move(entries_[index].action)) action->stop();
+    if (const Ref<Action> action = std::move(entries_[index].action)) {
+        hasStopped_ = true;
+        action->stop();
+    }
 }
 
 void ActionList::sweep() {
-    if (!isAdvancing_) std::erase_if(entries_, [](const Entry& entry) { return !entry.action; });
+    // Most frames stop nothing, and ten thousand pulsing bubbles would pay for the search in each.
+    if (isAdvancing_ || !std::exchange(hasStopped_, false)) return;
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.action; });
 }
 
 }  // namespace stagekit

@@ -23,6 +23,7 @@ public:
     void stopTagged(int tag);
 
     int count() const;
+    bool isEmpty() const;
     bool hasTagged(int tag) const;
 
     void advance(Node& target, const Frame& frame);
@@ -40,6 +41,7 @@ private:
 
     std::vector<Entry> entries_;
     bool isAdvancing_ = false;
+    bool hasStopped_ = false;
 };
 
 }  // namespace stagekit

@@ -36,6 +36,7 @@ TimerList::Timer* TimerList::find(TimerCallback callback) {
 }
 
 void TimerList::advance(Node& owner, const Frame& frame) {
+    if (timers_.empty()) return;
     // By index, because a callback can grow the list.
     for (std::size_t index = 0; index < timers_.size(); ++index) {
         Timer& timer = timers_[index];

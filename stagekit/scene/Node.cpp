@@ -41,16 +41,14 @@ void Node::removeFromParent() {
 }
 
 // Sorting waits until somebody looks: one stroke of a tool may reorder hundreds of children.
-const std::vector<Ref<Node>>& Node::children() const {
-    if (!std::exchange(areChildrenSorted_, true)) {
-        const auto drawsEarlier = [](const Ref<Node>& a, const Ref<Node>& b) {
-            return std::pair(a->zOrder_, a->arrival_) < std::pair(b->zOrder_, b->arrival_);
-        };
-        if (!std::is_sorted(children_.begin(), children_.end(), drawsEarlier)) {
-            std::sort(children_.begin(), children_.end(), drawsEarlier);
-        }
+void Node::sortChildren() const {
+    areChildrenSorted_ = true;
+    const auto drawsEarlier = [](const Ref<Node>& a, const Ref<Node>& b) {
+        return std::pair(a->zOrder_, a->arrival_) < std::pair(b->zOrder_, b->arrival_);
+    };
+    if (!std::is_sorted(children_.begin(), children_.end(), drawsEarlier)) {
+        std::sort(children_.begin(), children_.end(), drawsEarlier);
     }
-    return children_;
 }
 
 Node* Node::childWithTag(int tag) const {

@@ -80,7 +80,10 @@ public:
     void removeFromParent();
     Node* parent() const { return parent_; }
     /// In drawing order. Adding or removing a child invalidates the iterators.
-    const std::vector<Ref<Node>>& children() const;
+    const std::vector<Ref<Node>>& children() const {
+        if (!areChildrenSorted_) sortChildren();
+        return children_;
+    }
     Node* childWithTag(int tag) const;
     int zOrder() const { return zOrder_; }
     void setZOrder(int z);
@@ -104,7 +107,7 @@ public:
     void stopAllActions() { actions_.stopAll(); }
     void stopActionsTagged(int tag) { actions_.stopTagged(tag); }
     int actionCount() const { return actions_.count(); }
-    bool isRunningAction() const { return actionCount() > 0; }
+    bool isRunningAction() const { return !actions_.isEmpty(); }
     bool isRunningActionTagged(int tag) const { return actions_.hasTagged(tag); }
 
     // Timers call a member function of this very node. Asking again for a pending one changes its
@@ -151,6 +154,7 @@ private:
     void adopt(const Ref<Node>& child, int z, int tag);
     void enterStage();
     void leaveStage();
+    void sortChildren() const;
     bool hasMotion() const { return !timers_.isEmpty() || isRunningAction(); }
 
     const std::uint64_t id_;

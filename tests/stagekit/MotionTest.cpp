@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "scene/BarMeter.h"
 #include "stagekit/BareStage.h"
 
@@ -71,6 +74,47 @@ TEST_F(Actions, ARepeatCarriesLeftOverTimeIntoItsNextRound) {
     EXPECT_EQ(rounds, 400);
     EXPECT_EQ(limited, 3);
     EXPECT_EQ(timeless, 600);
+}
+
+// Each case follows its node frame by frame against the value that its timing gives.
+TEST_F(Actions, FollowTheirTimingFrameByFrame) {
+    const auto into = [](double elapsed, double period) { return std::fmod(elapsed + 1e-6, period); };
+    struct Case {
+        const char* name;
+        Ref<Action> action;
+        float (*read)(const Node&);
+        std::function<double(double elapsed)> expected;
+    };
+    const auto scale = [](const Node& node) { return node.scaleX(); };
+    const auto x = [](const Node& node) { return node.position().x; };
+    const auto y = [](const Node& node) { return node.position().y; };
+    const Case cases[] = {
+        {"pulse", forever(sequence(scaleTo(0.5f, 2), scaleTo(0.25f, 1))), scale,
+         [&](double t) {
+             const double p = into(t, 0.75);
+             return p < 0.5 ? 1 + p / 0.5 : 2 - (p - 0.5) / 0.25;
+         }},
+        {"three steps and a rest", repeat(sequence(moveBy(0.3f, {10, 0}), delay(0.2f)), 3), x,
+         [&](double t) {
+             const double rounds = std::min(std::floor((t + 1e-6) / 0.5), 3.0);
+             return 10 * rounds + (rounds < 3 ? 10 * std::min(into(t, 0.5) / 0.3, 1.0) : 0);
+         }},
+        {"eased steps", forever(easeSineOut(moveBy(0.5f, {0, 10}))), y,
+         [&](double t) {
+             return 10 * std::floor((t + 1e-6) / 0.5) + 10 * std::sin(into(t, 0.5) / 0.5 * std::numbers::pi / 2);
+         }},
+        {"together", spawn(moveTo(1, {60, 0}), scaleTo(0.5f, 3)), scale,
+         [](double t) { return 1 + 2 * std::min(t / 0.5, 1.0); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Sprite* moving = scene->addChild(square(10, {0, 0}));
+        moving->run(each.action);
+        for (int frame = 1; frame <= 120; ++frame) {
+            nextFrame();
+            ASSERT_NEAR(each.read(*moving), each.expected(frame / 60.0), 1e-3) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Actions, ARepeatedFillStartsOver) {
