@@ -62,8 +62,7 @@ double frameMs(Player& player) {
     return watch.lap();
 }
 
-/// Frames with and without the foam take turns, so that whatever else the machine does slows both
-/// alike. Each round gives one ratio of medians.
+/// Frames with and without the foam take turns.
 void ShampooBubbles(benchmark::State& state) {
     Player player(kBenchWindow);
     player.open(Place::Salon);
@@ -71,28 +70,18 @@ void ShampooBubbles(benchmark::State& state) {
     lather(player, bubbles, kBubbles);
     SetAside foam(bubbles);
 
-    std::vector<double> ratios;
-    std::vector<double> ours;
-    std::vector<double> bare;
+    Rounds rounds;
     for (auto _ : state) {
-        std::vector<double> roundOurs;
-        std::vector<double> roundBare;
         for (int frame = 0; frame < kFramesPerRound; ++frame) {
-            roundOurs.push_back(frameMs(player));
+            const double withFoam = frameMs(player);
             foam.takeAway();
-            roundBare.push_back(frameMs(player));
+            rounds.add(withFoam, frameMs(player));
             foam.putBack();
         }
-        ratios.push_back(percentile(roundOurs, 0.5) / percentile(roundBare, 0.5));
-        ours.insert(ours.end(), roundOurs.begin(), roundOurs.end());
-        bare.insert(bare.end(), roundBare.begin(), roundBare.end());
+        rounds.endRound();
     }
+    rounds.report(state);
     state.counters["bubbles"] = static_cast<double>(bubbles.children().size());
-    state.counters["game_ms"] = percentile(ours, 0.5);
-    state.counters["bare_ms"] = percentile(bare, 0.5);
-    state.counters["ratio_min"] = percentile(ratios, 0);
-    state.counters["ratio_median"] = percentile(ratios, 0.5);
-    state.counters["ratio_max"] = percentile(ratios, 1);
 }
 BENCHMARK(ShampooBubbles)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -27,5 +29,37 @@ inline double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
+
+/// Frames of the game and of a reference, taken in turns, so that whatever else the machine does slows both
+/// alike. Each round gives the ratio of the two medians, so that a round in which the machine was busy
+/// shows as one outlier rather than spoiling the whole figure.
+class Rounds {
+public:
+    void add(double gameMs, double bareMs) {
+        round_.first.push_back(gameMs);
+        round_.second.push_back(bareMs);
+    }
+
+    void endRound() {
+        ratios_.push_back(percentile(round_.first, 0.5) / percentile(round_.second, 0.5));
+        game_.insert(game_.end(), round_.first.begin(), round_.first.end());
+        bare_.insert(bare_.end(), round_.second.begin(), round_.second.end());
+        round_ = {};
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["ratio_min"] = percentile(ratios_, 0);
+        state.counters["ratio_median"] = percentile(ratios_, 0.5);
+        state.counters["ratio_max"] = percentile(ratios_, 1);
+        state.counters["game_ms"] = percentile(game_, 0.5);
+        state.counters["bare_ms"] = percentile(bare_, 0.5);
+    }
+
+private:
+    std::pair<std::vector<double>, std::vector<double>> round_;
+    std::vector<double> ratios_;
+    std::vector<double> game_;
+    std::vector<double> bare_;
+};
 
 }  // namespace tovaline
