@@ -17,6 +17,9 @@ thread_local bool isGameThread = false;
 
 /// Pixels taken to the graphics card in one frame before they are needed: two pictures of window size.
 constexpr std::size_t kUploadsPerFrame = 8 << 20;
+/// Render targets of the window's size kept ready. A software renderer takes 1 to 3 ms to make one, and
+/// a screen that keeps what wears away in covers may bake four as it is built.
+constexpr int kReadyTargets = 4;
 
 std::mutex mailboxLock;
 std::vector<std::function<void()>> mailbox;
@@ -97,7 +100,8 @@ void Stage::advance() {
 
     textures_.finishDecoded(kUploadsPerFrame);
     // A render target as large as the window is the one asked for most, often several in one frame.
-    if (hasView()) textures_.keepTargetReady(wholeUnits(windowSize()));
+    // Making one would slow a fade, and the screen that it brings may want to take them all.
+    if (hasView() && !isInTransition()) textures_.keepTargetsReady(wholeUnits(windowSize()), kReadyTargets);
     changeScene();
     ++frameNumber_;
     moveNodes();

@@ -88,9 +88,7 @@ void TextureCache::finishDecoded(std::size_t bytes) {
 
 std::unique_ptr<Bitmap> TextureCache::takeTarget(Size size) {
     const auto spare = std::ranges::find(spareTargets_, size, [](const auto& entry) { return entry.first; });
-    if (spare == spareTargets_.end()) {
-        return stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height));
-    }
+    if (spare == spareTargets_.end()) return makeTarget(size);
     std::unique_ptr<Bitmap> bitmap = std::move(spare->second);
     spareTargets_.erase(spare);
     return bitmap;
@@ -100,12 +98,18 @@ void TextureCache::returnTarget(Size size, std::unique_ptr<Bitmap> bitmap) {
     if (bitmap) spareTargets_.emplace_back(size, std::move(bitmap));
 }
 
-void TextureCache::keepTargetReady(Size size) {
+void TextureCache::keepTargetsReady(Size size, int count) {
     if (!decoding_.empty() || size.width < 1 || size.height < 1) return;
     const auto isSpare = [size](const auto& entry) { return entry.first == size; };
-    if (std::ranges::any_of(spareTargets_, isSpare)) return;
-    returnTarget(size,
-                 stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height)));
+    const bool isEnough = std::ranges::count(targetsMade_, size) >= count;
+    if (isEnough && std::ranges::any_of(spareTargets_, isSpare)) return;
+    returnTarget(size, makeTarget(size));
+}
+
+std::unique_ptr<Bitmap> TextureCache::makeTarget(Size size) {
+    auto bitmap = stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (bitmap) targetsMade_.push_back(size);
+    return bitmap;
 }
 
 Ref<Texture> loadTexture(const std::string& name) {

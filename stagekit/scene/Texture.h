@@ -86,15 +86,19 @@ public:
     std::unique_ptr<Bitmap> takeTarget(Size size);
     void returnTarget(Size size, std::unique_ptr<Bitmap> bitmap);
     /// Makes one of `size` ahead while no picture waits for the graphics card, so that a screen which
-    /// needs one need not make it in the frame that builds the screen.
-    void keepTargetReady(Size size);
+    /// needs some need not make them in the frame that builds it. It keeps one spare, and makes more
+    /// until `count` of that size are spare or in use.
+    void keepTargetsReady(Size size, int count);
 
 private:
     Ref<Texture> startLoading(const std::string& name);
+    std::unique_ptr<Bitmap> makeTarget(Size size);
 
     Pages pages_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
+    /// The size of each target's bitmap that was ever made. None is freed before the cache goes.
+    std::vector<Size> targetsMade_;
     /// Those of `textures_` that are still being decoded, oldest first.
     std::vector<Texture*> decoding_;
     Decoder decoder_;
