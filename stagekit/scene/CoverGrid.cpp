@@ -74,7 +74,14 @@ CoverGrid::CoverGrid(Size pixels)
     : columns_(static_cast<int>(std::ceil(pixels.width))),
       rows_(static_cast<int>(std::ceil(pixels.height))),
       words_((columns_ + kBitsPerWord - 1) / kBitsPerWord),
-      firstDirtyRow_(rows_) {}
+      firstDirtyRow_(rows_),
+      blockColumns_((columns_ + kBlock - 1) / kBlock),
+      blockRows_((rows_ + kBlock - 1) / kBlock),
+      blockWords_((blockColumns_ + kBitsPerWord - 1) / kBitsPerWord),
+      pastRightEdge_(columns_ % kBitsPerWord == 0 ? 0 : ~0ull << (columns_ % kBitsPerWord)),
+      pastRightBlock_(blockColumns_ % kBitsPerWord == 0 ? 0 : ~0ull << (blockColumns_ % kBitsPerWord)),
+      firstUnsettledRow_(blockRows_),
+      firstUnsettledWord_(words_) {}
 
 bool CoverGrid::covers(const Rect& bounds) const {
     const Columns columns = columnsFrom(bounds.x - kMargin, bounds.right() + kMargin);
@@ -98,6 +105,8 @@ void CoverGrid::cover(const Quad& parallelogram) {
     if (top >= bottom) return;
     firstDirtyRow_ = std::min(firstDirtyRow_, top);
     endDirtyRow_ = std::max(endDirtyRow_, bottom);
+    firstUnsettledRow_ = std::min(firstUnsettledRow_, top / kBlock);
+    endUnsettledRow_ = std::max(endUnsettledRow_, (bottom - 1) / kBlock + 1);
     const bool isUpright =
         parallelogram[0].x == parallelogram[3].x && parallelogram[0].y == parallelogram[1].y;
     const auto [left, right] = std::minmax(parallelogram[0].x, parallelogram[1].x);
@@ -108,15 +117,92 @@ void CoverGrid::cover(const Quad& parallelogram) {
         const Span span = isUpright ? Span{} : slanted.crossing(row + 0.5);
         const Columns columns = isUpright ? upright : columnsFrom(span.left, span.right);
         if (!columns.isEmpty()) fillRow(row, columns);
+        if (!columns.isEmpty()) {
+            firstUnsettledWord_ = std::min(firstUnsettledWord_, columns.firstWord);
+            endUnsettledWord_ = std::max(endUnsettledWord_, columns.lastWord + 1);
+        }
     }
+}
+
+void CoverGrid::cover(const Rect& box) {
+    if (bits_.empty()) bits_.assign(static_cast<std::size_t>(rows_) * words_, 0);
+    const int top = firstCentreFrom(box.y, rows_);
+    const int bottom = firstCentreAfter(box.top(), rows_);
+    const Columns columns = columnsFrom(box.x, box.right());
+    if (top >= bottom || columns.isEmpty()) return;
+    markChanged(top, bottom, columns);
+    for (int row = top; row < bottom; ++row) fillRow(row, columns);
+}
+
+void CoverGrid::markChanged(int top, int bottom, const Columns& columns) {
+    firstDirtyRow_ = std::min(firstDirtyRow_, top);
+    endDirtyRow_ = std::max(endDirtyRow_, bottom);
+    firstUnsettledRow_ = std::min(firstUnsettledRow_, top / kBlock);
+    endUnsettledRow_ = std::max(endUnsettledRow_, (bottom - 1) / kBlock + 1);
+    firstUnsettledWord_ = std::min(firstUnsettledWord_, columns.firstWord);
+    endUnsettledWord_ = std::max(endUnsettledWord_, columns.lastWord + 1);
 }
 
 void CoverGrid::clear() {
     for (int row = firstDirtyRow_; row < endDirtyRow_; ++row) {
         std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(row) * words_, words_, 0);
     }
+    for (int row = firstDirtyRow_ / kBlock; !fullBlocks_.empty() && row < (endDirtyRow_ + kBlock - 1) / kBlock;
+         ++row) {
+        std::fill_n(fullBlocks_.begin() + static_cast<std::ptrdiff_t>(row) * blockWords_, blockWords_, 0);
+    }
     firstDirtyRow_ = rows_;
     endDirtyRow_ = 0;
+    firstUnsettledRow_ = blockRows_;
+    endUnsettledRow_ = 0;
+    firstUnsettledWord_ = words_;
+    endUnsettledWord_ = 0;
+}
+
+std::uint64_t CoverGrid::fullBlocks(int row, int firstColumn) const {
+    if (row < 0 || row >= blockRows_) return ~0ull;
+    settleBlocks();
+    const int shift = ((firstColumn % kBitsPerWord) + kBitsPerWord) % kBitsPerWord;
+    const int word = (firstColumn - shift) / kBitsPerWord;
+    const std::uint64_t low = fullBlocksIn(row, word) >> shift;
+    return shift == 0 ? low : low | fullBlocksIn(row, word + 1) << (kBitsPerWord - shift);
+}
+
+std::uint64_t CoverGrid::fullBlocksIn(int row, int word) const {
+    if (word < 0 || word >= blockWords_) return ~0ull;
+    const std::uint64_t pastEdge = word == blockWords_ - 1 ? pastRightBlock_ : 0;
+    if (fullBlocks_.empty()) return pastEdge;
+    return fullBlocks_[static_cast<std::size_t>(row) * blockWords_ + word] | pastEdge;
+}
+
+// A word of pixels holds eight blocks. What the eight rows of a row of blocks share is covered, and a
+// block is full when its eight bits of that are.
+void CoverGrid::settleBlocks() const {
+    if (firstUnsettledRow_ >= endUnsettledRow_) return;
+    if (fullBlocks_.empty()) fullBlocks_.assign(static_cast<std::size_t>(blockRows_) * blockWords_, 0);
+    constexpr int kBlocksPerWord = kBitsPerWord / kBlock;
+    for (int row = firstUnsettledRow_; row < endUnsettledRow_; ++row) {
+        std::uint64_t* blocks = &fullBlocks_[static_cast<std::size_t>(row) * blockWords_];
+        const int endPixelRow = std::min(rows_, (row + 1) * kBlock);
+        for (int word = firstUnsettledWord_; word < endUnsettledWord_; ++word) {
+            std::uint64_t all = ~0ull;
+            for (int pixelRow = row * kBlock; pixelRow < endPixelRow; ++pixelRow) {
+                all &= bits_[static_cast<std::size_t>(pixelRow) * words_ + word];
+            }
+            if (word == words_ - 1) all |= pastRightEdge_;
+            std::uint64_t full = 0;
+            for (int block = 0; block < kBlocksPerWord; ++block) {
+                if (((all >> (block * kBlock)) & 0xff) == 0xff) full |= 1ull << block;
+            }
+            const int shift = (word * kBlocksPerWord) % kBitsPerWord;
+            std::uint64_t& stored = blocks[word * kBlocksPerWord / kBitsPerWord];
+            stored = (stored & ~(0xffull << shift)) | full << shift;
+        }
+    }
+    firstUnsettledRow_ = blockRows_;
+    endUnsettledRow_ = 0;
+    firstUnsettledWord_ = words_;
+    endUnsettledWord_ = 0;
 }
 
 CoverGrid::Columns CoverGrid::columnsFrom(double left, double right) const {
@@ -151,5 +237,6 @@ bool CoverGrid::isRowFull(int row, const Columns& columns) const {
     }
     return isFull(columns.firstWord, columns.firstMask) && isFull(columns.lastWord, columns.lastMask);
 }
+
 
 }  // namespace stagekit

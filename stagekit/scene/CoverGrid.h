@@ -8,9 +8,13 @@
 namespace stagekit {
 
 /// Which pixels of a canvas lie under opaque drawing. A pixel counts by its centre, as it does for the
-/// graphics card. Pixels count from the top left.
+/// graphics card. Pixels count from the top left. It also tells which square blocks of pixels are covered
+/// whole, so that a large area is judged a block at a time.
 class CoverGrid {
 public:
+    /// The side of a block, in pixels. Block (0, 0) starts at the top left pixel.
+    static constexpr int kBlock = 8;
+
     explicit CoverGrid(Size pixels);
 
     /// Whether every pixel that a drawing inside `bounds` could touch is covered. What lies off the
@@ -19,7 +23,12 @@ public:
     /// Marks the pixels whose centres lie inside a parallelogram or on its edge. A transform gives a box
     /// that shape.
     void cover(const Quad& parallelogram);
+    /// The same for an upright box.
+    void cover(const Rect& box);
     void clear();
+    /// Which of the 64 blocks from `firstColumn` in the row of blocks `row` are covered whole, from the
+    /// lowest bit. Blocks and pixels off the canvas count as covered.
+    std::uint64_t fullBlocks(int row, int firstColumn) const;
 
 private:
     /// A run of pixels in a row, as the words of bits that hold it.
@@ -35,7 +44,12 @@ private:
     /// The pixels whose centres lie from `left` to `right`.
     Columns columnsFrom(double left, double right) const;
     void fillRow(int row, const Columns& columns);
+    /// Notes that pixels of the rows from `top` to `bottom`, exclusive, were covered in `columns`.
+    void markChanged(int top, int bottom, const Columns& columns);
     bool isRowFull(int row, const Columns& columns) const;
+    /// Works out again which blocks are full where pixels were covered since it last did.
+    void settleBlocks() const;
+    std::uint64_t fullBlocksIn(int row, int column) const;
 
     int columns_;
     int rows_;
@@ -43,6 +57,19 @@ private:
     std::vector<std::uint64_t> bits_;
     int firstDirtyRow_;
     int endDirtyRow_ = 0;
+
+    int blockColumns_;
+    int blockRows_;
+    int blockWords_;
+    // Pixels past the right edge, set in the last word of a row, so that they count as covered.
+    std::uint64_t pastRightEdge_;
+    std::uint64_t pastRightBlock_;
+    // Worked out when asked for: covering pixels only marks which rows and words of blocks to redo.
+    mutable std::vector<std::uint64_t> fullBlocks_;
+    mutable int firstUnsettledRow_;
+    mutable int endUnsettledRow_ = 0;
+    mutable int firstUnsettledWord_;
+    mutable int endUnsettledWord_ = 0;
 };
 
 }  // namespace stagekit

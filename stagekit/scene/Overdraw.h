@@ -14,7 +14,8 @@ namespace stagekit {
 /// Drops from a batch what newer items of the same batch hide completely. Without a graphics card every
 /// pixel costs, and a pile of pictures would be paid for layer by layer where only the top ones show. A
 /// batch is one call, drawn in its order, so whatever comes later in it is drawn over what came before.
-/// It may draw something hidden, but never drops what shows.
+/// It may draw something hidden, but never drops what shows. Of a picture that shows only in places, it
+/// keeps the cells of the canvas where it may show, cut out of the same triangles.
 class Overdraw {
 public:
     explicit Overdraw(Size pixels) : grid_(pixels) {}
@@ -27,7 +28,8 @@ public:
     /// picture to the canvas. Only its ink changes anything, and if it `hides`, its opaque parts leave
     /// nothing of what was there.
     void paintsLast(const Texture& texture, const Rect& part, const Transform& toPixels, bool hides);
-    /// Takes out of the batch every item that is hidden, and starts afresh for the next batch.
+    /// Takes out of the batch every item that is hidden and every cell of one where it is hidden, and starts
+    /// afresh for the next batch.
     void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners);
 
 private:
@@ -42,17 +44,33 @@ private:
         bool hides = false;
     };
 
+    /// How much of an item is drawn: all of it, none, or the boxes `pieces_[firstPiece, endPiece)`.
+    struct Shown {
+        enum class Kind { Whole, Nothing, Pieces } kind = Kind::Whole;
+        std::size_t firstPiece = 0;
+        std::size_t endPiece = 0;
+    };
+
     bool isPile() const;
-    std::vector<bool> findHidden();
+    void findShown();
     bool isHidden(const Item& item) const;
-    void cover(const Item& item);
-    void removeHidden(const std::vector<bool>& hidden, std::vector<Vertex>& vertices,
-                      std::vector<int>& corners) const;
+    Shown findShownCells(const Item& item);
+    void addPieces(std::uint64_t cells, Vec2 origin, std::size_t firstPiece);
+    void cover(const Item& item, const Shown& shown);
+    void keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners);
 
     CoverGrid grid_;
     std::vector<Item> items_;
     std::uint64_t itemsAdded_ = 0;
     bool hasCover_ = false;
+
+    // For the batch that is being searched.
+    std::vector<Shown> shown_;
+    std::vector<Rect> pieces_;
+    std::vector<Vertex> keptVertices_;
+    std::vector<int> keptCorners_;
+    std::vector<Vertex> cut_;
+    std::vector<Vertex> cutting_;
 };
 
 }  // namespace stagekit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/Outline.h"
+#include "scene/Polygons.h"
 
 namespace stagekit {
 namespace {
@@ -24,6 +25,7 @@ Transform stretchedOver(const Transform& placement, Size size) {
 Painter::Painter(Canvas& canvas, Size area, Size pixels)
     : canvas_(canvas),
       area_(Rect::of(area)),
+      pixels_(pixels),
       pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height},
       overdraw_(pixels) {}
 
@@ -127,22 +129,14 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
         const Vec2 pixel{corner.at.x * pixelsPerUnit_.x, (area_.height - corner.at.y) * pixelsPerUnit_.y};
         vertices_.push_back({pixel, corner.tint, corner.source});
     }
-    // A strip that zigzags from the first side to the far end. The renderer shades the blocks along an
-    // inner edge once for each triangle, so the inner edges should be short ones, across the polygon.
-    const int count = static_cast<int>(corners.size());
-    int ahead = 1;
-    int behind = 0;
-    for (int triangle = 0; triangle < count - 2; ++triangle) {
-        if (triangle % 2 == 0) {
-            corners_.insert(corners_.end(), {first + ahead, first + ahead + 1, first + behind});
-            ++ahead;
-        } else {
-            const int back = (behind + count - 1) % count;
-            corners_.insert(corners_.end(), {first + ahead, first + back, first + behind});
-            behind = back;
-        }
-    }
+    addStrip(first, static_cast<int>(corners.size()), corners_);
     overdraw_.addItem(vertices_, corners_);
+}
+
+void Painter::finish() {
+    flush();
+    queue_.clear();
+    inked_ = {};
 }
 
 void Painter::flush() {

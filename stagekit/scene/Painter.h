@@ -25,6 +25,13 @@ public:
 
     /// Draws a node and its visible children with the node's own transform, not its parents'.
     void paint(const Node& node);
+    /// Hands all that was painted to the canvas and starts a new picture, keeping the painter's room
+    /// for the next, so that a frame costs no memory of its own.
+    void finish();
+    /// Whether it paints a space of `area` design units onto the `pixels` of `canvas`.
+    bool paintsOnto(const Canvas& canvas, Size area, Size pixels) const {
+        return &canvas == &canvas_ && area == area_.size() && pixels == pixels_;
+    }
 
     /// Draws `part` of a texture that is stretched over `size` in the space of `placement`.
     void drawPicture(const Texture& texture, const Transform& placement, Size size, Pixel tint,
@@ -62,6 +69,7 @@ private:
 
     Canvas& canvas_;
     Rect area_;
+    Size pixels_;
     Vec2 pixelsPerUnit_;
     Rect inked_;
     std::vector<Placed> queue_;

@@ -7,8 +7,9 @@ namespace {
 
 /// The picture is cut into bands of rows, and each band gets the widest opaque run of columns as its box.
 /// Such boxes follow a round shape closely. Each box costs a little whenever the picture hides something,
-/// so a tall picture gets taller bands.
-constexpr int kBands = 24;
+/// so a tall picture gets taller bands: a pile of bubbles cut into twelve bands each costs less to search
+/// than with twenty-four, for what little more of it is drawn.
+constexpr int kBands = 12;
 constexpr int kShortestBand = 4;
 /// Bands of ink are looked up for every picture in a pile, so they are fewer.
 constexpr int kInkBands = 6;

@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "scene/App.h"
-#include "scene/Painter.h"
 #include "scene/RoundFade.h"
 
 namespace stagekit {
@@ -146,7 +145,12 @@ void Stage::draw() {
     const bool hasBars = frame != Rect::of(canvas_->size());
     canvas_->clear(Pixel::of(hasBars ? barColor_ : Color{0, 0, 0}));
     if (hasBars) blacken(*canvas_, frame.size());
-    if (running_) Painter(*canvas_, windowSize(), frame.size()).paint(*running_);
+    if (!running_) return;
+    if (!painter_ || !painter_->paintsOnto(*canvas_, windowSize(), frame.size())) {
+        painter_.emplace(*canvas_, windowSize(), frame.size());
+    }
+    painter_->paint(*running_);
+    painter_->finish();
 }
 
 }  // namespace stagekit

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/Random.h"
 #include "input/Dispatcher.h"
 #include "scene/Layer.h"
+#include "scene/Painter.h"
 #include "scene/Texture.h"
 #include "services/Audio.h"
 #include "services/Files.h"
@@ -113,6 +115,8 @@ private:
     float nextFadeSeconds_ = 0;
     std::vector<Ref<Node>> removed_;
     std::vector<Ref<Node>> moving_;
+    // Kept from frame to frame for the room it has made; it holds nothing between frames.
+    std::optional<Painter> painter_;
 
     double frameInterval_ = 1.0 / 60;
     std::uint64_t frameNumber_ = 0;

@@ -1,7 +1,9 @@
 // A picture that newer opaque drawing of its batch hides is left out, and nothing that shows ever is.
+#include <map>
 #include <random>
 #include <set>
 
+#include "scene/CoverGrid.h"
 #include "scene/Painter.h"
 #include "stagekit/BareStage.h"
 
@@ -10,10 +12,11 @@ namespace {
 
 using namespace testing;
 
-/// Takes the place of the window and notes the tint of every corner drawn.
+/// Takes the place of the window and notes the tint of every corner drawn, and how much each tint covers.
 class TintRecorder : public Canvas {
 public:
     bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
+    float areaOf(Pixel tint) const { return areas_.contains(packed(tint)) ? areas_.at(packed(tint)) : 0; }
 
     Size size() const override { return {100, 100}; }
     Rect frame() const override { return {0, 0, 100, 100}; }
@@ -25,6 +28,13 @@ public:
     void clear(Pixel) override {}
     void draw(Bitmap*, Blend, std::span<const Vertex> vertices, std::span<const int> corners) override {
         for (const int corner : corners) tints_.insert(packed(vertices[corner].tint));
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec2 a = vertices[corners[i]].position;
+            const Vec2 b = vertices[corners[i + 1]].position;
+            const Vec2 c = vertices[corners[i + 2]].position;
+            areas_[packed(vertices[corners[i]].tint)] +=
+                std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
     }
     Image read() override { return {}; }
     void finish() override {}
@@ -42,6 +52,7 @@ private:
         return tint.red << 24 | tint.green << 16 | tint.blue << 8 | tint.alpha;
     }
     std::set<std::uint32_t> tints_;
+    std::map<std::uint32_t, float> areas_;
 };
 
 /// How a cover is placed over a square at (50, 50), which is the same picture at half its size.
@@ -112,6 +123,37 @@ struct Overdrawing : BareStage {
     Ref<Texture> picture = make<Texture>("framed", framed());
 };
 
+// A canvas of 100 × 70 pixels has 13 columns of blocks and 9 rows, the last of each only partly on it.
+TEST(CoverGrid, ABlockIsFullWhenEveryPixelOfItOnTheCanvasIsCovered) {
+    constexpr std::uint64_t kPastRight = ~0ull << 13;
+    struct BlockCase {
+        const char* name;
+        std::vector<Rect> boxes;
+        int row;
+        int firstColumn;
+        std::uint64_t full;
+    };
+    const std::vector<BlockCase> cases{
+        {"nothing covered", {}, 0, 0, kPastRight},
+        {"nothing covered, from two columns left of the canvas", {}, 0, -2, 0b11 | kPastRight << 2},
+        {"the first two blocks", {{0, 0, 16, 8}}, 0, 0, 0b11 | kPastRight},
+        {"all but the centres of the last column", {{0, 0, 15.4f, 8}}, 0, 0, 0b01 | kPastRight},
+        {"the first two blocks in two halves", {{0, 0, 8, 4}, {0, 4, 16, 4}, {8, 0, 8, 4}}, 0, 0, 0b11 | kPastRight},
+        {"all but one row", {{0, 0, 16, 7}}, 0, 0, kPastRight},
+        {"the last column, half off the canvas", {{96, 8, 4, 8}}, 1, 0, kPastRight | 1ull << 12},
+        {"the last row, partly off the canvas", {{0, 64, 8, 6}}, 8, 0, kPastRight | 1},
+        {"from the second block on", {{0, 0, 16, 8}}, 0, 1, 0b1 | ~0ull << 12},
+        {"below the canvas", {}, 9, 0, ~0ull},
+    };
+    CoverGrid grid({100, 70});
+    for (const auto& [name, boxes, row, firstColumn, full] : cases) {
+        for (const Rect& box : boxes) grid.cover(box);
+        EXPECT_EQ(grid.fullBlocks(row, firstColumn), full) << name;
+        grid.clear();
+        EXPECT_EQ(grid.fullBlocks(0, 0), kPastRight) << name << ", once cleared";
+    }
+}
+
 TEST_F(Overdrawing, ASquareIsLeftOutOnlyWhenNewerOpaqueDrawingHidesAllOfIt) {
     const std::vector<Case> cases{
         {{{"one large cover"}}, true},
@@ -136,6 +178,23 @@ TEST_F(Overdrawing, ASquareIsLeftOutOnlyWhenNewerOpaqueDrawingHidesAllOfIt) {
     }
 }
 
+// The square lies from 45 to 55 across, and the cells of the canvas are 16 pixels wide. A cover that hides
+// its columns up to 49 leaves it drawn in the cells from 48 on.
+TEST_F(Overdrawing, ASquareThatShowsInPartIsDrawnOnlyWhereItMayShow) {
+    const auto drawnArea = [&](const std::vector<Cover>& covers) {
+        build(covers, picture);
+        TintRecorder recorder;
+        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        return recorder.areaOf(Pixel::of(kSquare));
+    };
+    const std::vector<Cover> cover{{"a cover of its left part", {36, 50}, {1.5f, 1.5f}}};
+    const float whole = drawnArea({});
+    const float part = drawnArea(cover);
+    EXPECT_GT(part, whole * 0.5f);
+    EXPECT_LT(part, whole * 0.8f);
+    EXPECT_TRUE(shows(cover));
+}
+
 TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
     build({}, picture);
     Sprite* square = add({"the square", {50, 50}, {0.5f, 0.5f}}, picture);
@@ -143,8 +202,8 @@ TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
     EXPECT_TRUE(isDrawn(*square));
 }
 
-// Soft edges, turns and sizes of every kind, each sprite in its own colour: whatever is left out
-// must leave the window as it was.
+// Soft edges, sizes of every kind, turned or upright, each sprite in its own colour: whatever is left out
+// or drawn only in part must leave the window as it was.
 TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
     Image disc(24, 24);
     for (int row = 0; row < 24; ++row) {
@@ -157,7 +216,7 @@ TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
     constexpr int kDiscs = 1000;
     const Ref<Texture> one = make<Texture>("disc", disc);
     const Ref<Texture> other = make<Texture>("disc too", disc);
-    const auto pile = [&](bool sharesPicture) {
+    const auto pile = [&](bool sharesPicture, bool isTurned) {
         for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
         std::mt19937 chance(3);
         std::uniform_real_distribution<float> any(0, 1);
@@ -165,21 +224,24 @@ TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
             Sprite* sprite = scene->addChild(make<Sprite>(sharesPicture || i % 2 == 0 ? one : other));
             sprite->setPosition({30 + 40 * any(chance), 30 + 40 * any(chance)});
             sprite->setScale(0.4f + 0.5f * any(chance), 0.4f + 0.5f * any(chance));
-            sprite->setRotation(360 * any(chance));
+            const float turn = 360 * any(chance);
+            if (isTurned) sprite->setRotation(turn);
             sprite->setColor({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i % 200), 90});
         }
         bare.draw();
         return bare.canvas().read();
     };
-    const Image alone = pile(false);
-    const Image batched = pile(true);
-    EXPECT_EQ(batched.pixels, alone.pixels);
+    for (const bool isTurned : {true, false}) {
+        const Image alone = pile(false, isTurned);
+        const Image batched = pile(true, isTurned);
+        EXPECT_EQ(batched.pixels, alone.pixels) << (isTurned ? "turned" : "upright");
 
-    TintRecorder recorder;
-    Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
-    int drawn = 0;
-    for (const Ref<Node>& child : scene->children()) drawn += recorder.drew(Pixel::of(child->color()));
-    EXPECT_LT(drawn, kDiscs * 3 / 4);
+        TintRecorder recorder;
+        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        int drawn = 0;
+        for (const Ref<Node>& child : scene->children()) drawn += recorder.drew(Pixel::of(child->color()));
+        EXPECT_LT(drawn, kDiscs * 3 / 4);
+    }
 }
 
 }  // namespace
