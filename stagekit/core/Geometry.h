@@ -1,6 +1,7 @@
 // Points, boxes and transforms. The origin is bottom left, y grows upward and angles turn clockwise.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -104,5 +105,33 @@ struct Transform {
                 apply(inner.origin)};
     }
 };
+
+// Small and called for every picture of every frame, so they are inline.
+
+inline Rect Rect::unitedWith(const Rect& other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+}
+
+inline Rect Rect::clippedTo(const Rect& other) const {
+    if (!intersects(other)) return {};
+    const float left = std::max(x, other.x);
+    const float bottom = std::max(y, other.y);
+    return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+}
+
+inline Rect boundsOf(const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [bottom, top] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+inline Quad Transform::apply(const Rect& box) const {
+    return {apply(Vec2{box.x, box.y}), apply(Vec2{box.right(), box.y}), apply(Vec2{box.right(), box.top()}),
+            apply(Vec2{box.x, box.top()})};
+}
 
 }  // namespace stagekit

@@ -5,7 +5,9 @@
 namespace stagekit {
 
 void ActionList::add(Ref<Action> action, std::uint64_t currentFrame) {
-    if (action) entries_.push_back({.action = std::move(action), .addedIn = currentFrame});
+    if (!action) return;
+    entries_.push_back({.action = std::move(action), .addedIn = currentFrame});
+    ++running_;
 }
 
 void ActionList::stopAll() {
@@ -18,15 +20,6 @@ void ActionList::stopTagged(int tag) {
         if (entries_[index].action && entries_[index].action->tag() == tag) stop(index);
     }
     sweep();
-}
-
-int ActionList::count() const {
-    return static_cast<int>(
-        std::ranges::count_if(entries_, [](const Entry& entry) { return !!entry.action; }));
-}
-
-bool ActionList::isEmpty() const {
-    return std::ranges::none_of(entries_, [](const Entry& entry) { return !!entry.action; });
 }
 
 bool ActionList::hasTagged(int tag) const {
@@ -57,6 +50,7 @@ void ActionList::advance(Node& target, const Frame& frame) {
 void ActionList::stop(std::size_t index) {
     if (const Ref<Action> action = std::move(entries_[index].action)) {
         hasStopped_ = true;
+        --running_;
         action->stop();
     }
 }

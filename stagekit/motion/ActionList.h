@@ -22,8 +22,8 @@ public:
     void stopAll();
     void stopTagged(int tag);
 
-    int count() const;
-    bool isEmpty() const;
+    int count() const { return running_; }
+    bool isEmpty() const { return running_ == 0; }
     bool hasTagged(int tag) const;
 
     void advance(Node& target, const Frame& frame);
@@ -40,6 +40,7 @@ private:
     void sweep();
 
     std::vector<Entry> entries_;
+    int running_ = 0;  // the entries not stopped, asked for of every node in every frame
     bool isAdvancing_ = false;
     bool hasStopped_ = false;
 };

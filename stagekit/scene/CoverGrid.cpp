@@ -7,7 +7,6 @@
 namespace stagekit {
 namespace {
 
-constexpr int kBitsPerWord = 64;
 /// Widens what a drawing may touch, so that rounding can never hide a pixel that shows. What hides needs
 /// no such margin: its boxes keep half a pixel of the picture and more from anything that lets light
 /// through, and the boxes of one picture meet edge to edge.
@@ -159,26 +158,9 @@ void CoverGrid::clear() {
     endUnsettledWord_ = 0;
 }
 
-std::uint64_t CoverGrid::fullBlocks(int row, int firstColumn) const {
-    if (row < 0 || row >= blockRows_) return ~0ull;
-    settleBlocks();
-    const int shift = ((firstColumn % kBitsPerWord) + kBitsPerWord) % kBitsPerWord;
-    const int word = (firstColumn - shift) / kBitsPerWord;
-    const std::uint64_t low = fullBlocksIn(row, word) >> shift;
-    return shift == 0 ? low : low | fullBlocksIn(row, word + 1) << (kBitsPerWord - shift);
-}
-
-std::uint64_t CoverGrid::fullBlocksIn(int row, int word) const {
-    if (word < 0 || word >= blockWords_) return ~0ull;
-    const std::uint64_t pastEdge = word == blockWords_ - 1 ? pastRightBlock_ : 0;
-    if (fullBlocks_.empty()) return pastEdge;
-    return fullBlocks_[static_cast<std::size_t>(row) * blockWords_ + word] | pastEdge;
-}
-
 // A word of pixels holds eight blocks. What the eight rows of a row of blocks share is covered, and a
 // block is full when its eight bits of that are.
 void CoverGrid::settleBlocks() const {
-    if (firstUnsettledRow_ >= endUnsettledRow_) return;
     if (fullBlocks_.empty()) fullBlocks_.assign(static_cast<std::size_t>(blockRows_) * blockWords_, 0);
     constexpr int kBlocksPerWord = kBitsPerWord / kBlock;
     for (int row = firstUnsettledRow_; row < endUnsettledRow_; ++row) {

@@ -11,6 +11,8 @@ namespace stagekit {
 /// graphics card. Pixels count from the top left. It also tells which square blocks of pixels are covered
 /// whole, so that a large area is judged a block at a time.
 class CoverGrid {
+    static constexpr int kBitsPerWord = 64;
+
 public:
     /// The side of a block, in pixels. Block (0, 0) starts at the top left pixel.
     static constexpr int kBlock = 8;
@@ -28,7 +30,14 @@ public:
     void clear();
     /// Which of the 64 blocks from `firstColumn` in the row of blocks `row` are covered whole, from the
     /// lowest bit. Blocks and pixels off the canvas count as covered.
-    std::uint64_t fullBlocks(int row, int firstColumn) const;
+    std::uint64_t fullBlocks(int row, int firstColumn) const {
+        if (row < 0 || row >= blockRows_) return ~0ull;
+        if (firstUnsettledRow_ < endUnsettledRow_) settleBlocks();
+        const int shift = ((firstColumn % kBitsPerWord) + kBitsPerWord) % kBitsPerWord;
+        const int word = (firstColumn - shift) / kBitsPerWord;
+        const std::uint64_t low = fullBlocksIn(row, word) >> shift;
+        return shift == 0 ? low : low | fullBlocksIn(row, word + 1) << (kBitsPerWord - shift);
+    }
 
 private:
     /// A run of pixels in a row, as the words of bits that hold it.
@@ -49,7 +58,12 @@ private:
     bool isRowFull(int row, const Columns& columns) const;
     /// Works out again which blocks are full where pixels were covered since it last did.
     void settleBlocks() const;
-    std::uint64_t fullBlocksIn(int row, int column) const;
+    std::uint64_t fullBlocksIn(int row, int word) const {
+        if (word < 0 || word >= blockWords_) return ~0ull;
+        const std::uint64_t pastEdge = word == blockWords_ - 1 ? pastRightBlock_ : 0;
+        if (fullBlocks_.empty()) return pastEdge;
+        return fullBlocks_[static_cast<std::size_t>(row) * blockWords_ + word] | pastEdge;
+    }
 
     int columns_;
     int rows_;

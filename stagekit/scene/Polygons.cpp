@@ -1,5 +1,7 @@
 #include "scene/Polygons.h"
 
+#include <algorithm>
+
 namespace stagekit {
 namespace {
 
@@ -47,7 +49,7 @@ void addStrip(int first, int count, std::vector<int>& corners) {
     }
 }
 
-// One side of the box at a time.
+// One side of the box at a time, each that the polygon crosses.
 void cutToBox(std::span<const Vertex> polygon, const Rect& box, std::vector<Vertex>& part,
               std::vector<Vertex>& scratch) {
     part.assign(polygon.begin(), polygon.end());
@@ -55,10 +57,17 @@ void cutToBox(std::span<const Vertex> polygon, const Rect& box, std::vector<Vert
         keepInside(part, scratch, beyond, ontoLine);
         part.swap(scratch);
     };
-    cut([&](Vec2 p) { return box.x - p.x; }, [&](Vec2& p) { p.x = box.x; });
-    cut([&](Vec2 p) { return p.x - box.right(); }, [&](Vec2& p) { p.x = box.right(); });
-    cut([&](Vec2 p) { return box.y - p.y; }, [&](Vec2& p) { p.y = box.y; });
-    cut([&](Vec2 p) { return p.y - box.top(); }, [&](Vec2& p) { p.y = box.top(); });
+    Vec2 low = polygon.front().position;
+    Vec2 high = low;
+    for (const Vertex& corner : polygon) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    // A side that the polygon does not cross cuts nothing.
+    if (low.x < box.x) cut([&](Vec2 p) { return box.x - p.x; }, [&](Vec2& p) { p.x = box.x; });
+    if (high.x > box.right()) cut([&](Vec2 p) { return p.x - box.right(); }, [&](Vec2& p) { p.x = box.right(); });
+    if (low.y < box.y) cut([&](Vec2 p) { return box.y - p.y; }, [&](Vec2& p) { p.y = box.y; });
+    if (high.y > box.top()) cut([&](Vec2 p) { return p.y - box.top(); }, [&](Vec2& p) { p.y = box.top(); });
 }
 
 }  // namespace stagekit
