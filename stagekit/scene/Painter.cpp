@@ -133,9 +133,11 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
     overdraw_.addItem(vertices_, corners_);
 }
 
+// Nothing of this frame is held on to: its nodes and bitmaps may be gone by the next.
 void Painter::finish() {
     flush();
     queue_.clear();
+    bitmap_ = nullptr;
     inked_ = {};
 }
 
