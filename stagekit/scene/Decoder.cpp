@@ -37,15 +37,14 @@ unsigned workerCount() {
 
 Picture describe(Image image) {
     if (image.isEmpty()) return {};
-    Picture picture;
-    picture.ink = findInk(image);
-    picture.outline = outlineOf(image);
-    picture.isOpaque =
-        std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; });
-    picture.opaqueParts = findOpaqueParts(image);
-    picture.inkParts = findInkParts(image);
-    picture.image = std::move(image);
-    return picture;
+    Coverage coverage{
+        .ink = findInk(image),
+        .outline = outlineOf(image),
+        .isOpaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; }),
+        .opaqueParts = findOpaqueParts(image),
+        .inkParts = findInkParts(image),
+    };
+    return {std::move(image), std::move(coverage)};
 }
 
 bool Decoding::isDone() const {

@@ -13,10 +13,9 @@
 
 namespace stagekit {
 
-/// A picture's pixels, with what drawing it needs to know of them. Finding that out reads every pixel, so
-/// it is done where the picture is decoded.
-struct Picture {
-    Image image;
+/// What drawing needs to know of a picture's pixels: where they show, and where they hide what lies
+/// behind them. Finding that out reads every pixel, so it is done where the picture is decoded.
+struct Coverage {
     /// The part that is not transparent, in fractions of the picture from its bottom left.
     Rect ink;
     /// A closer fit around that part: see `outlineOf`.
@@ -25,6 +24,12 @@ struct Picture {
     /// See `findOpaqueParts` and `findInkParts`.
     std::vector<Rect> opaqueParts;
     std::vector<Rect> inkParts;
+};
+
+/// A picture's pixels, with their coverage.
+struct Picture {
+    Image image;
+    Coverage coverage;
 };
 
 Picture describe(Image image);

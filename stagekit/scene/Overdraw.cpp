@@ -22,6 +22,9 @@ constexpr double kPileDepth = 32;
 /// smaller ones would save pixels but cost more triangles than they save.
 constexpr int kBlock = CoverGrid::kBlock;
 constexpr int kCell = 2 * kBlock;
+/// A row of blocks is searched as one word of bits, so a picture wider than this many blocks is judged
+/// whole.
+constexpr int kBitsPerWord = 64;
 
 /// Which pairs of bits are not empty, from the lowest pair.
 std::uint64_t cellsOf(std::uint64_t blocks) {
@@ -112,8 +115,8 @@ Overdraw::Shown Overdraw::findShownCells(const Item& item) {
     const int left = blockOf(box.x) & ~1;
     const int top = blockOf(box.y) & ~1;
     const int width = blockOf(box.right()) - left + 1;
-    if (!item.texture || width > 64) return isHidden(item) ? Shown{.kind = Shown::Kind::Nothing} : Shown{};
-    const std::uint64_t blocks = (~0ull >> (64 - width)) & (~0ull << (blockOf(box.x) - left));
+    if (!item.texture || width > kBitsPerWord) return isHidden(item) ? Shown{.kind = Shown::Kind::Nothing} : Shown{};
+    const std::uint64_t blocks = (~0ull >> (kBitsPerWord - width)) & (~0ull << (blockOf(box.x) - left));
     const std::uint64_t needed = cellsOf(blocks);
     const int endRow = blockOf(box.top()) + 1;
     const std::size_t firstPiece = pieces_.size();
@@ -146,7 +149,7 @@ void Overdraw::addPieces(std::uint64_t cells, Vec2 origin, std::size_t firstPiec
     while (cells != 0) {
         const int start = std::countr_zero(cells);
         const int length = std::countr_one(cells >> start);
-        cells &= length + start >= 64 ? 0 : ~0ull << (start + length);
+        cells &= length + start >= kBitsPerWord ? 0 : ~0ull << (start + length);
         const Rect piece{origin.x + static_cast<float>(start * kCell), origin.y,
                          static_cast<float>(length * kCell), kCell};
         const auto above =

@@ -31,11 +31,7 @@ void Texture::adopt(Picture picture) {
     part_ = stage().textures().place(image);
     if (!part_.bitmap()) return;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
-    ink_ = picture.ink;
-    outline_ = std::move(picture.outline);
-    isOpaque_ = picture.isOpaque;
-    opaqueParts_ = std::move(picture.opaqueParts);
-    inkParts_ = std::move(picture.inkParts);
+    coverage_ = std::move(picture.coverage);
 }
 
 Ref<Texture> TextureCache::load(const std::string& name) {

@@ -29,14 +29,14 @@ public:
     const Rect& area() const { return settled().part_.area(); }
 
     /// The part that is not transparent, in fractions of the picture from its bottom left.
-    const Rect& ink() const { return settled().ink_; }
+    const Rect& ink() const { return settled().coverage_.ink; }
     /// A closer fit around that part: see `outlineOf`.
-    const std::vector<Vec2>& outline() const { return settled().outline_; }
-    bool isOpaque() const { return settled().isOpaque_; }
+    const std::vector<Vec2>& outline() const { return settled().coverage_.outline; }
+    bool isOpaque() const { return settled().coverage_.isOpaque; }
     /// Boxes, in the same fractions, that hide whatever lies behind them: see `findOpaqueParts`.
-    const std::vector<Rect>& opaqueParts() const { return settled().opaqueParts_; }
+    const std::vector<Rect>& opaqueParts() const { return settled().coverage_.opaqueParts; }
     /// Boxes, in the same fractions, outside which the picture is transparent: see `findInkParts`.
-    const std::vector<Rect>& inkParts() const { return settled().inkParts_; }
+    const std::vector<Rect>& inkParts() const { return settled().coverage_.inkParts; }
 
     /// Whether the picture is here, or would be without waiting.
     bool isDecoded() const;
@@ -56,11 +56,7 @@ private:
     std::shared_ptr<Decoding> decoding_;
     Size size_;
     BitmapPart part_;
-    Rect ink_;
-    std::vector<Vec2> outline_;
-    bool isOpaque_ = false;
-    std::vector<Rect> opaqueParts_;
-    std::vector<Rect> inkParts_;
+    Coverage coverage_;
 };
 
 /// Loads each picture once. Whoever holds a texture keeps it when the cache lets go.
