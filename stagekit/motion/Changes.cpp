@@ -73,14 +73,16 @@ public:
     }
 
 private:
+    void onStart() override { sprite_ = dynamic_cast<Sprite*>(&target()); }
     void onSeek(double elapsed) override {
-        auto* sprite = dynamic_cast<Sprite*>(&target());
-        if (!sprite || frames_.empty()) return;
+        if (!sprite_ || frames_.empty()) return;
         const auto frame = static_cast<std::size_t>(progress(elapsed + kTimeSlack) * frames_.size());
-        sprite->showFrame(frames_[std::min(frame, frames_.size() - 1)]);
+        sprite_->showFrame(frames_[std::min(frame, frames_.size() - 1)]);
     }
+    void onStop() override { sprite_ = nullptr; }
 
     std::vector<Ref<Texture>> frames_;
+    Sprite* sprite_ = nullptr;
 };
 
 class Fill final : public Action {

@@ -137,10 +137,15 @@ std::unique_ptr<Audio> openAudio(Files& files) {
 }
 
 std::optional<double> measureSound(const std::filesystem::path& file) {
-    // The decoders work only while a device is open, and opening one is slow: it stays open.
+    // The decoders work only while a device is open, and opening one is slow: it stays open. One that
+    // would not open is asked again next time, so that one refusal does not make every sound unreadable.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    static const Device device;
+    static std::unique_ptr<Device> device;
+    if (!device || !device->isOpen()) {
+        device.reset();
+        device = std::make_unique<Device>();
+    }
     const Owned<Mix_Music, Mix_FreeMusic> sound(Mix_LoadMUS(file.c_str()));
     const double seconds = sound ? Mix_MusicDuration(sound.get()) : 0;
     return seconds > 0 ? std::optional(seconds) : std::nullopt;
