@@ -48,6 +48,8 @@ void Overdraw::addItem(std::span<const Vertex> vertices, std::span<const int> co
     }
     const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
     items_.push_back({.vertexEnd = vertices.size(), .cornerEnd = corners.size(), .bounds = bounds});
+    covered_ += static_cast<double>(bounds.width) * bounds.height;
+    around_ = around_.unitedWith(bounds);
     ++itemsAdded_;
 }
 
@@ -60,26 +62,26 @@ void Overdraw::paintsLast(const Texture& texture, const Rect& part, const Transf
     hasCover_ = hasCover_ || item.hides;
 }
 
-void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners) {
+bool Overdraw::willSearch(std::span<const Vertex> vertices, std::span<const int> corners) const {
     // Geometry that came in some other way leaves the batch as it is.
     const bool isWhole = !items_.empty() && items_.back().vertexEnd == vertices.size() &&
                          items_.back().cornerEnd == corners.size();
-    if (hasCover_ && isWhole && isPile()) {
+    return hasCover_ && isWhole && isPile();
+}
+
+void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners) {
+    if (willSearch(vertices, corners)) {
         findShown();
         keepShown(vertices, corners);
     }
     items_.clear();
     hasCover_ = false;
+    covered_ = 0;
+    around_ = {};
 }
 
 bool Overdraw::isPile() const {
-    double covered = 0;
-    Rect around;
-    for (const Item& item : items_) {
-        covered += static_cast<double>(item.bounds.width) * item.bounds.height;
-        around = around.unitedWith(item.bounds);
-    }
-    return covered >= kPileDepth * around.width * around.height;
+    return covered_ >= kPileDepth * around_.width * around_.height;
 }
 
 // Newest first, so that each item is judged by all that will be drawn over it.

@@ -31,6 +31,8 @@ public:
     /// Takes out of the batch every item that is hidden and every cell of one where it is hidden, and starts
     /// afresh for the next batch.
     void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    /// Whether `dropHidden` will search the batch, which may take milliseconds.
+    bool willSearch(std::span<const Vertex> vertices, std::span<const int> corners) const;
 
 private:
     struct Item {
@@ -63,6 +65,9 @@ private:
     std::vector<Item> items_;
     std::uint64_t itemsAdded_ = 0;
     bool hasCover_ = false;
+    // The area of all the items' boxes, and the box around them.
+    double covered_ = 0;
+    Rect around_;
 
     // For the batch that is being searched.
     std::vector<Shown> shown_;

@@ -1,6 +1,7 @@
 #include "scene/Painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "scene/Outline.h"
 #include "scene/Polygons.h"
@@ -123,6 +124,7 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
     if (bitmap != bitmap_ || blend != blend_) flush();
     bitmap_ = bitmap;
     blend_ = blend;
+    batch_ = batch_.unitedWith(covered);
 
     const int first = static_cast<int>(vertices_.size());
     for (const Corner& corner : corners) {
@@ -139,14 +141,30 @@ void Painter::finish() {
     queue_.clear();
     bitmap_ = nullptr;
     inked_ = {};
+    hasDrawnBatch_ = false;
+    hasUnstarted_ = false;
 }
 
 void Painter::flush() {
+    // What came before a pile may be drawn while the pile is searched.
+    if (overdraw_.willSearch(vertices_, corners_)) startDrawing();
     overdraw_.dropHidden(vertices_, corners_);
-    if (!vertices_.empty()) canvas_.draw(bitmap_, blend_, vertices_, corners_);
+    if (!vertices_.empty()) {
+        canvas_.draw(bitmap_, blend_, vertices_, corners_);
+        hasUnstarted_ = true;
+        // A picture's first batch is most often its backdrop, which can be filled while the rest is
+        // worked out.
+        if (!hasDrawnBatch_ && batch_.width * batch_.height >= area_.width * area_.height / 2) startDrawing();
+        hasDrawnBatch_ = true;
+    }
     vertices_.clear();
     corners_.clear();
     textures_.clear();
+    batch_ = {};
+}
+
+void Painter::startDrawing() {
+    if (std::exchange(hasUnstarted_, false)) canvas_.startDrawing();
 }
 
 }  // namespace stagekit

@@ -66,16 +66,23 @@ private:
     /// Adds a convex polygon.
     void add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners);
     void flush();
+    /// Lets the canvas start on the batches that it was given since it last did.
+    void startDrawing();
 
     Canvas& canvas_;
     Rect area_;
     Size pixels_;
     Vec2 pixelsPerUnit_;
     Rect inked_;
+    // Whether this picture has handed the canvas a batch yet, and whether it has one that waits.
+    bool hasDrawnBatch_ = false;
+    bool hasUnstarted_ = false;
     std::vector<Placed> queue_;
 
     // The batch that is being filled.
     Bitmap* bitmap_ = nullptr;
+    // The box around it.
+    Rect batch_;
     std::vector<Ref<const Texture>> textures_;  // a stamp may be gone before its batch is drawn
     Blend blend_;
     std::vector<Vertex> vertices_;

@@ -70,6 +70,8 @@ public:
         if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer(), toSdl(kPaintOver)) != 0) {
             fail("cannot draw with OpenGL");
         }
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
 
     void setIcon(const std::filesystem::path& file) {
@@ -140,9 +142,14 @@ public:
         return image;
     }
 
+    void startDrawing() override {
+        SDL_RenderFlush(renderer());
+        if (glFlush_) glFlush_();
+    }
+
     void finish() override {
         SDL_RenderFlush(renderer());
-        if (const auto glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
+        if (glFinish_) glFinish_();
     }
 
     void present() override { SDL_RenderPresent(renderer()); }
@@ -174,6 +181,8 @@ private:
 
     Subsystem video_{SDL_INIT_VIDEO};
     Size shape_;
+    void (*glFlush_)() = nullptr;
+    void (*glFinish_)() = nullptr;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
 };

@@ -86,6 +86,10 @@ public:
                       std::span<const int> corners) = 0;
     virtual Image read() = 0;
 
+    /// Lets the graphics card start on everything asked for so far, and returns at once. A software
+    /// renderer draws nothing until it is told to or the frame ends, so the first of a frame can then be
+    /// drawn while the rest is still being worked out.
+    virtual void startDrawing() = 0;
     /// Waits until everything asked for so far is really drawn.
     virtual void finish() = 0;
     /// Shows what was drawn into the window.

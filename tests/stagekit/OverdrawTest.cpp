@@ -13,8 +13,11 @@ namespace {
 using namespace testing;
 
 /// Takes the place of the window and notes the tint of every corner drawn, and how much each tint covers.
+/// It also notes how many batches it had been given each time it was told to start on them.
 class TintRecorder : public Canvas {
 public:
+    std::vector<int> startedAfter;
+
     bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
     float areaOf(Pixel tint) const { return areas_.contains(packed(tint)) ? areas_.at(packed(tint)) : 0; }
 
@@ -27,6 +30,7 @@ public:
     void aimAt(Bitmap*) override {}
     void clear(Pixel) override {}
     void draw(Bitmap*, Blend, std::span<const Vertex> vertices, std::span<const int> corners) override {
+        ++batches_;
         for (const int corner : corners) tints_.insert(packed(vertices[corner].tint));
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
             const Vec2 a = vertices[corners[i]].position;
@@ -37,6 +41,7 @@ public:
         }
     }
     Image read() override { return {}; }
+    void startDrawing() override { startedAfter.push_back(batches_); }
     void finish() override {}
     void present() override {}
     Image decode(const std::filesystem::path&) override { return {}; }
@@ -51,6 +56,7 @@ private:
     static std::uint32_t packed(Pixel tint) {
         return tint.red << 24 | tint.green << 16 | tint.blue << 8 | tint.alpha;
     }
+    int batches_ = 0;
     std::set<std::uint32_t> tints_;
     std::map<std::uint32_t, float> areas_;
 };
@@ -193,6 +199,32 @@ TEST_F(Overdrawing, ASquareThatShowsInPartIsDrawnOnlyWhereItMayShow) {
     EXPECT_GT(part, whole * 0.5f);
     EXPECT_LT(part, whole * 0.8f);
     EXPECT_TRUE(shows(cover));
+}
+
+// The 40 pictures of the stack make a pile, in one batch. Pictures may share a bitmap, so the others are
+// kept out of its batch by their blends.
+TEST_F(Overdrawing, TheCanvasStartsOnABackdropAtOnceAndOnWhatLiesUnderAPileBeforeItIsSearched) {
+    struct StartCase {
+        const char* name;
+        bool hasBackdrop;
+        bool hasSmallPicture;
+        std::vector<int> startedAfter;
+    };
+    const std::vector<StartCase> cases{
+        {"a backdrop, a small picture and a pile", true, true, {1, 2}},
+        {"a small picture and a pile", false, true, {1}},
+        {"a backdrop and a pile", true, false, {1}},
+    };
+    for (const auto& [name, hasBackdrop, hasSmallPicture, startedAfter] : cases) {
+        build({}, picture);
+        if (hasSmallPicture) {
+            add({"a small picture", {20, 20}, {1, 1}, 0, kOpaque, kAdd}, picture)->setZOrder(-1);
+        }
+        if (hasBackdrop) add({"a backdrop", {50, 50}, {5, 5}, 0, kOpaque, kReplace}, picture)->setZOrder(-2);
+        TintRecorder recorder;
+        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        EXPECT_EQ(recorder.startedAfter, startedAfter) << name;
+    }
 }
 
 TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
