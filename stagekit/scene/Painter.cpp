@@ -9,6 +9,10 @@
 namespace stagekit {
 namespace {
 
+/// A batch of at least twice this many triangles is handed over in parts of at least this many. Ten
+/// thousand bubbles drew fastest in three parts; each start costs the driver a round of its own.
+constexpr std::size_t kTrianglesPerPart = 3000;
+
 /// From a point of a picture, in fractions of it from its bottom left, to the same point of the bitmap
 /// that holds the picture in `area`. Nothing outside the picture is ever read.
 Vec2 inBitmap(const Rect& area, Vec2 point) {
@@ -150,7 +154,7 @@ void Painter::flush() {
     if (overdraw_.willSearch(vertices_, corners_)) startDrawing();
     overdraw_.dropHidden(vertices_, corners_);
     if (!vertices_.empty()) {
-        canvas_.draw(bitmap_, blend_, vertices_, corners_);
+        drawInParts();
         hasUnstarted_ = true;
         // A picture's first batch is most often its backdrop, which can be filled while the rest is
         // worked out.
@@ -161,6 +165,20 @@ void Painter::flush() {
     corners_.clear();
     textures_.clear();
     batch_ = {};
+}
+
+// Without a graphics card the driver takes in a batch's triangles on this thread before its own threads
+// draw them, so they draw each part of a large batch while it takes in the next.
+void Painter::drawInParts() {
+    const std::size_t triangles = corners_.size() / 3;
+    const std::size_t parts = std::max<std::size_t>(1, triangles / kTrianglesPerPart);
+    const std::size_t cornersPerPart = triangles / parts * 3;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const std::size_t first = part * cornersPerPart;
+        const std::size_t count = part + 1 == parts ? corners_.size() - first : cornersPerPart;
+        if (part > 0) canvas_.startDrawing();
+        canvas_.draw(bitmap_, blend_, vertices_, std::span(corners_).subspan(first, count));
+    }
 }
 
 void Painter::startDrawing() {

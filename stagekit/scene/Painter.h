@@ -66,6 +66,8 @@ private:
     /// Adds a convex polygon.
     void add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners);
     void flush();
+    /// Hands the batch to the canvas.
+    void drawInParts();
     /// Lets the canvas start on the batches that it was given since it last did.
     void startDrawing();
 

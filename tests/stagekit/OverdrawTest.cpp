@@ -13,10 +13,12 @@ namespace {
 using namespace testing;
 
 /// Takes the place of the window and notes the tint of every corner drawn, and how much each tint covers.
-/// It also notes how many batches it had been given each time it was told to start on them.
+/// It also notes how many batches it had been given each time it was told to start on them, and the tint
+/// of each triangle in the order drawn.
 class TintRecorder : public Canvas {
 public:
     std::vector<int> startedAfter;
+    std::vector<Pixel> triangles;
 
     bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
     float areaOf(Pixel tint) const { return areas_.contains(packed(tint)) ? areas_.at(packed(tint)) : 0; }
@@ -33,6 +35,7 @@ public:
         ++batches_;
         for (const int corner : corners) tints_.insert(packed(vertices[corner].tint));
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            triangles.push_back(vertices[corners[i]].tint);
             const Vec2 a = vertices[corners[i]].position;
             const Vec2 b = vertices[corners[i + 1]].position;
             const Vec2 c = vertices[corners[i + 2]].position;
@@ -225,6 +228,27 @@ TEST_F(Overdrawing, TheCanvasStartsOnABackdropAtOnceAndOnWhatLiesUnderAPileBefor
         Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
         EXPECT_EQ(recorder.startedAfter, startedAfter) << name;
     }
+}
+
+// Pictures side by side make no pile, so none is left out.
+TEST_F(Overdrawing, ABatchOfManyTrianglesIsHandedOverInPartsInItsOrder) {
+    for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+    std::vector<Pixel> tints;
+    for (int i = 0; i < 5000; ++i) {
+        const Color color{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7};
+        const Vec2 at{1 + static_cast<float>(i % 100), 1 + static_cast<float>(i / 100) * 2};
+        add({"one of many", at, {0.05f, 0.05f}}, picture)->setColor(color);
+        tints.push_back(Pixel::of(color));
+    }
+    TintRecorder recorder;
+    Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+
+    std::vector<Pixel> drawn = recorder.triangles;
+    drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+    EXPECT_EQ(drawn, tints);
+    EXPECT_EQ(recorder.triangles.size() % tints.size(), 0u);
+    EXPECT_GE(recorder.startedAfter.size(), 2u);
+    EXPECT_EQ(recorder.startedAfter.front(), 1);
 }
 
 TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
