@@ -102,25 +102,23 @@ void CoverGrid::cover(const Quad& parallelogram) {
     const int top = firstCentreFrom(lowest, rows_);
     const int bottom = firstCentreAfter(highest, rows_);
     if (top >= bottom) return;
-    firstDirtyRow_ = std::min(firstDirtyRow_, top);
-    endDirtyRow_ = std::max(endDirtyRow_, bottom);
-    firstUnsettledRow_ = std::min(firstUnsettledRow_, top / kBlock);
-    endUnsettledRow_ = std::max(endUnsettledRow_, (bottom - 1) / kBlock + 1);
     const bool isUpright =
         parallelogram[0].x == parallelogram[3].x && parallelogram[0].y == parallelogram[1].y;
     const auto [left, right] = std::minmax(parallelogram[0].x, parallelogram[1].x);
     const Columns upright = isUpright ? columnsFrom(left, right) : Columns{};
     const Slanted slanted(parallelogram);
     if (!isUpright && slanted.isFlat()) return;
+    Columns reached;
     for (int row = top; row < bottom; ++row) {
         const Span span = isUpright ? Span{} : slanted.crossing(row + 0.5);
         const Columns columns = isUpright ? upright : columnsFrom(span.left, span.right);
-        if (!columns.isEmpty()) fillRow(row, columns);
-        if (!columns.isEmpty()) {
-            firstUnsettledWord_ = std::min(firstUnsettledWord_, columns.firstWord);
-            endUnsettledWord_ = std::max(endUnsettledWord_, columns.lastWord + 1);
-        }
+        if (columns.isEmpty()) continue;
+        fillRow(row, columns);
+        reached.firstWord =
+            reached.isEmpty() ? columns.firstWord : std::min(reached.firstWord, columns.firstWord);
+        reached.lastWord = std::max(reached.lastWord, columns.lastWord);
     }
+    if (!reached.isEmpty()) markChanged(top, bottom, reached);
 }
 
 void CoverGrid::cover(const Rect& box) {
@@ -146,8 +144,8 @@ void CoverGrid::clear() {
     for (int row = firstDirtyRow_; row < endDirtyRow_; ++row) {
         std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(row) * words_, words_, 0);
     }
-    for (int row = firstDirtyRow_ / kBlock; !fullBlocks_.empty() && row < (endDirtyRow_ + kBlock - 1) / kBlock;
-         ++row) {
+    for (int row = firstDirtyRow_ / kBlock;
+         !fullBlocks_.empty() && row < (endDirtyRow_ + kBlock - 1) / kBlock; ++row) {
         std::fill_n(fullBlocks_.begin() + static_cast<std::ptrdiff_t>(row) * blockWords_, blockWords_, 0);
     }
     firstDirtyRow_ = rows_;
@@ -219,6 +217,5 @@ bool CoverGrid::isRowFull(int row, const Columns& columns) const {
     }
     return isFull(columns.firstWord, columns.firstMask) && isFull(columns.lastWord, columns.lastMask);
 }
-
 
 }  // namespace stagekit

@@ -40,7 +40,8 @@ Picture describe(Image image) {
     Coverage coverage{
         .ink = findInk(image),
         .outline = outlineOf(image),
-        .isOpaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; }),
+        .isOpaque =
+            std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == kOpaque; }),
         .opaqueParts = findOpaqueParts(image),
         .inkParts = findInkParts(image),
     };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
 
 #include "scene/Polygons.h"
 
@@ -38,16 +37,8 @@ std::uint64_t cellsOf(std::uint64_t blocks) {
 
 }  // namespace
 
-void Overdraw::addItem(std::span<const Vertex> vertices, std::span<const int> corners) {
-    const std::size_t start = items_.empty() ? 0 : items_.back().vertexEnd;
-    Vec2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    Vec2 high = -low;
-    for (const Vertex& vertex : vertices.subspan(start)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
-    items_.push_back({.vertexEnd = vertices.size(), .cornerEnd = corners.size(), .bounds = bounds});
+void Overdraw::addItem(const Rect& bounds, std::size_t vertexEnd, std::size_t cornerEnd) {
+    items_.push_back({.vertexEnd = vertexEnd, .cornerEnd = cornerEnd, .bounds = bounds});
     covered_ += static_cast<double>(bounds.width) * bounds.height;
     around_ = around_.unitedWith(bounds);
     ++itemsAdded_;
@@ -117,7 +108,9 @@ Overdraw::Shown Overdraw::findShownCells(const Item& item) {
     const int left = blockOf(box.x) & ~1;
     const int top = blockOf(box.y) & ~1;
     const int width = blockOf(box.right()) - left + 1;
-    if (!item.texture || width > kBitsPerWord) return isHidden(item) ? Shown{.kind = Shown::Kind::Nothing} : Shown{};
+    if (!item.texture || width > kBitsPerWord) {
+        return isHidden(item) ? Shown{.kind = Shown::Kind::Nothing} : Shown{};
+    }
     const std::uint64_t blocks = (~0ull >> (kBitsPerWord - width)) & (~0ull << (blockOf(box.x) - left));
     const std::uint64_t needed = cellsOf(blocks);
     const int endRow = blockOf(box.top()) + 1;
@@ -154,10 +147,9 @@ void Overdraw::addPieces(std::uint64_t cells, Vec2 origin, std::size_t firstPiec
         cells &= length + start >= kBitsPerWord ? 0 : ~0ull << (start + length);
         const Rect piece{origin.x + static_cast<float>(start * kCell), origin.y,
                          static_cast<float>(length * kCell), kCell};
-        const auto above =
-            std::find_if(pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end(), [&](const Rect& r) {
-                return r.x == piece.x && r.width == piece.width && r.top() == piece.y;
-            });
+        const auto above = std::find_if(
+            pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end(),
+            [&](const Rect& r) { return r.x == piece.x && r.width == piece.width && r.top() == piece.y; });
         if (above != pieces_.end()) {
             above->height += kCell;
         } else {

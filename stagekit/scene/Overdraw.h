@@ -20,8 +20,9 @@ class Overdraw {
 public:
     explicit Overdraw(Size pixels) : grid_(pixels) {}
 
-    /// The batch has grown by one item: all the vertices and corners that came since the item before.
-    void addItem(std::span<const Vertex> vertices, std::span<const int> corners);
+    /// The batch has grown by one item: all the vertices and corners that came since the item before, up
+    /// to these counts. The box around its vertices is `bounds`.
+    void addItem(const Rect& bounds, std::size_t vertexEnd, std::size_t cornerEnd);
     /// Counts every item ever added, so that a painter can tell whether its picture became one.
     std::uint64_t itemsAdded() const { return itemsAdded_; }
     /// The last item paints `part` of a picture over what was there, and `toPixels` takes fractions of the

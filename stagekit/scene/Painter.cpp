@@ -12,6 +12,8 @@ namespace {
 /// A batch of at least twice this many triangles is handed over in parts of at least this many. Ten
 /// thousand bubbles drew fastest in three parts; each start costs the driver a round of its own.
 constexpr std::size_t kTrianglesPerPart = 3000;
+/// A picture's first batch is taken for its backdrop when it covers at least this share of the picture.
+constexpr float kBackdropShare = 0.5f;
 
 /// From a point of a picture, in fractions of it from its bottom left, to the same point of the bitmap
 /// that holds the picture in `area`. Nothing outside the picture is ever read.
@@ -132,11 +134,14 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
 
     const int first = static_cast<int>(vertices_.size());
     for (const Corner& corner : corners) {
-        const Vec2 pixel{corner.at.x * pixelsPerUnit_.x, (area_.height - corner.at.y) * pixelsPerUnit_.y};
-        vertices_.push_back({pixel, corner.tint, corner.source});
+        vertices_.push_back({toPixel(corner.at), corner.tint, corner.source});
     }
     addStrip(first, static_cast<int>(corners.size()), corners_);
-    overdraw_.addItem(vertices_, corners_);
+    // Pixels count down from the top, so the highest corner gives the box's first row.
+    const Vec2 firstPixel = toPixel({low.x, high.y});
+    const Vec2 lastPixel = toPixel({high.x, low.y});
+    const Rect inPixels{firstPixel.x, firstPixel.y, lastPixel.x - firstPixel.x, lastPixel.y - firstPixel.y};
+    overdraw_.addItem(inPixels, vertices_.size(), corners_.size());
 }
 
 // Nothing of this frame is held on to: its nodes and bitmaps may be gone by the next.
@@ -156,9 +161,9 @@ void Painter::flush() {
     if (!vertices_.empty()) {
         drawInParts();
         hasUnstarted_ = true;
-        // A picture's first batch is most often its backdrop, which can be filled while the rest is
-        // worked out.
-        if (!hasDrawnBatch_ && batch_.width * batch_.height >= area_.width * area_.height / 2) startDrawing();
+        // The backdrop can be filled while the rest is worked out.
+        const bool isBackdrop = batch_.width * batch_.height >= kBackdropShare * area_.width * area_.height;
+        if (!hasDrawnBatch_ && isBackdrop) startDrawing();
         hasDrawnBatch_ = true;
     }
     vertices_.clear();

@@ -63,6 +63,10 @@ private:
     void drawOutline(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend);
     void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend,
                       const Rect& part);
+    /// From design units to the canvas's pixels, which count from the top left.
+    Vec2 toPixel(Vec2 at) const {
+        return {at.x * pixelsPerUnit_.x, (area_.height - at.y) * pixelsPerUnit_.y};
+    }
     /// Adds a convex polygon.
     void add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners);
     void flush();

@@ -16,7 +16,8 @@ Vertex between(const Vertex& from, const Vertex& to, double along) {
 /// Keeps the part of a convex polygon where `beyond`, a point's distance past a line, is not positive.
 /// `ontoLine` puts a new corner on the line exactly.
 template <class Beyond, class OntoLine>
-void keepInside(const std::vector<Vertex>& polygon, std::vector<Vertex>& kept, Beyond beyond, OntoLine ontoLine) {
+void keepInside(const std::vector<Vertex>& polygon, std::vector<Vertex>& kept, Beyond beyond,
+                OntoLine ontoLine) {
     kept.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& from = polygon[i];
@@ -65,7 +66,9 @@ void cutToBox(std::span<const Vertex> polygon, const Rect& box, std::vector<Vert
     }
     // A side that the polygon does not cross cuts nothing.
     if (low.x < box.x) cut([&](Vec2 p) { return box.x - p.x; }, [&](Vec2& p) { p.x = box.x; });
-    if (high.x > box.right()) cut([&](Vec2 p) { return p.x - box.right(); }, [&](Vec2& p) { p.x = box.right(); });
+    if (high.x > box.right()) {
+        cut([&](Vec2 p) { return p.x - box.right(); }, [&](Vec2& p) { p.x = box.right(); });
+    }
     if (low.y < box.y) cut([&](Vec2 p) { return box.y - p.y; }, [&](Vec2& p) { p.y = box.y; });
     if (high.y > box.top()) cut([&](Vec2 p) { return p.y - box.top(); }, [&](Vec2& p) { p.y = box.top(); });
 }
