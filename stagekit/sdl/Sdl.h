@@ -20,10 +20,19 @@ using Owned = std::unique_ptr<T, Destroy<destroy>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+/// SDL learns what the processor can do the first time it is asked, and a thread that asks while another
+/// is still learning may be told that it can do nothing special, for as long as the process lasts. Its
+/// audio then finds no way to convert a sound into the mixer's format, and every sound goes missing.
+/// Asked once before a subsystem can start a thread, it learns it whole.
+inline void learnWhatTheProcessorCanDo() {
+    SDL_HasSSE2();
+}
+
 /// Keeps one of SDL's subsystems running, if it starts at all.
 class Subsystem {
 public:
-    explicit Subsystem(Uint32 flag) : flag_(flag), isUp_(SDL_InitSubSystem(flag) == 0) {}
+    explicit Subsystem(Uint32 flag)
+        : flag_(flag), isUp_((learnWhatTheProcessorCanDo(), SDL_InitSubSystem(flag) == 0)) {}
     ~Subsystem() {
         if (isUp_) SDL_QuitSubSystem(flag_);
     }
