@@ -21,9 +21,9 @@ using Owned = std::unique_ptr<T, Destroy<destroy>>;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// SDL learns what the processor can do the first time it is asked, and a thread that asks while another
-/// is still learning may be told that it can do nothing special, for as long as the process lasts. Its
-/// audio then finds no way to convert a sound into the mixer's format, and every sound goes missing.
-/// Asked once before a subsystem can start a thread, it learns it whole.
+/// is still learning may be told that it can do nothing special. SDL's audio chooses its converters once,
+/// from that answer, and then finds none to turn a sound into the mixer's format: every sound of the
+/// process goes missing. Asked once before a subsystem can start a thread, it learns it whole.
 inline void learnWhatTheProcessorCanDo() {
     SDL_HasSSE2();
 }
