@@ -95,12 +95,12 @@ bool CoverGrid::covers(const Rect& bounds) const {
 }
 
 // Most pictures stand upright, and then every row of the box is the same.
-void CoverGrid::cover(const Quad& parallelogram) {
+void CoverGrid::cover(const Quad& parallelogram, int firstRow, int endRow) {
     if (bits_.empty()) bits_.assign(static_cast<std::size_t>(rows_) * words_, 0);
     const auto [lowest, highest] =
         std::minmax({parallelogram[0].y, parallelogram[1].y, parallelogram[2].y, parallelogram[3].y});
-    const int top = firstCentreFrom(lowest, rows_);
-    const int bottom = firstCentreAfter(highest, rows_);
+    const int top = std::max(firstCentreFrom(lowest, rows_), firstRow);
+    const int bottom = std::min(firstCentreAfter(highest, rows_), endRow);
     if (top >= bottom) return;
     const bool isUpright =
         parallelogram[0].x == parallelogram[3].x && parallelogram[0].y == parallelogram[1].y;

@@ -24,7 +24,9 @@ public:
     bool covers(const Rect& bounds) const;
     /// Marks the pixels whose centres lie inside a parallelogram or on its edge. A transform gives a box
     /// that shape.
-    void cover(const Quad& parallelogram);
+    void cover(const Quad& parallelogram) { cover(parallelogram, 0, rows_); }
+    /// The same, in the rows of pixels from `firstRow` to `endRow` alone.
+    void cover(const Quad& parallelogram, int firstRow, int endRow);
     /// The same for an upright box.
     void cover(const Rect& box);
     void clear();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <thread>
 
+#include "core/Crew.h"
 #include "scene/Polygons.h"
 
 namespace stagekit {
@@ -33,6 +35,37 @@ std::uint64_t cellsOf(std::uint64_t blocks) {
     pairs = (pairs | pairs >> 4) & 0x00ff00ff00ff00ffull;
     pairs = (pairs | pairs >> 8) & 0x0000ffff0000ffffull;
     return (pairs | pairs >> 16) & 0x00000000ffffffffull;
+}
+
+int blockOf(float pixel) {
+    return static_cast<int>(std::floor(pixel / kBlock));
+}
+
+/// Adds the boxes of a row of cells that show, each continuing a box of the row above, from `firstPiece`
+/// on, that spans the same cells.
+void addPieces(std::vector<Rect>& pieces, std::uint64_t cells, Vec2 origin, std::size_t firstPiece) {
+    while (cells != 0) {
+        const int start = std::countr_zero(cells);
+        const int length = std::countr_one(cells >> start);
+        cells &= length + start >= kBitsPerWord ? 0 : ~0ull << (start + length);
+        const Rect piece{origin.x + static_cast<float>(start * kCell), origin.y,
+                         static_cast<float>(length * kCell), kCell};
+        const auto above = std::find_if(
+            pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces.end(),
+            [&](const Rect& r) { return r.x == piece.x && r.width == piece.width && r.top() == piece.y; });
+        if (above != pieces.end()) {
+            above->height += kCell;
+        } else {
+            pieces.push_back(piece);
+        }
+    }
+}
+
+/// The threads that search a pile, the painter's among them. A software renderer draws with threads of
+/// its own meanwhile, so the search takes no more than half of the machine.
+Crew& searchers() {
+    static Crew crew(static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u)) - 1);
+    return crew;
 }
 
 }  // namespace
@@ -77,24 +110,102 @@ bool Overdraw::isPile() const {
 
 // Newest first, so that each item is judged by all that will be drawn over it.
 void Overdraw::findShown() {
-    shown_.assign(items_.size(), {});
-    pieces_.clear();
+    const int cellRows = (static_cast<int>(std::ceil(pixels_.height)) + kCell - 1) / kCell;
+    const int firstCellRow = std::clamp(static_cast<int>(std::floor(around_.y / kCell)), 0, cellRows);
+    const int endCellRow =
+        std::clamp(static_cast<int>(std::floor(around_.top() / kCell)) + 1, firstCellRow, cellRows);
+    const int rows = endCellRow - firstCellRow;
+    const int bandCount = std::min(rows, searchers().size());
+    while (static_cast<int>(bands_.size()) < bandCount) bands_.emplace_back(pixels_);
+    for (int index = 0; index < bandCount; ++index) {
+        Band& band = bands_[static_cast<std::size_t>(index)];
+        band.firstRow = 2 * (firstCellRow + rows * index / bandCount);
+        band.endRow = 2 * (firstCellRow + rows * (index + 1) / bandCount);
+    }
+    bandCount_ = bandCount;
+    searchers().run(bandCount, [this](int index) { searchBand(bands_[static_cast<std::size_t>(index)]); });
+    gatherShown();
+}
+
+void Overdraw::searchBand(Band& band) const {
+    band.found.clear();
+    band.pieces.clear();
     for (std::size_t i = items_.size(); i-- > 0;) {
         const Item& item = items_[i];
-        shown_[i] = findShownCells(item);
-        if (shown_[i].kind != Shown::Kind::Nothing && item.hides && i > 0) cover(item, shown_[i]);
+        const int top = blockOf(item.bounds.y) & ~1;
+        const int end = blockOf(item.bounds.top()) + 1;
+        if (std::max(top, band.firstRow) >= std::min(end, band.endRow)) continue;
+        Found found = findShownCells(item, band);
+        found.item = i;
+        if (found.kind != Found::Kind::Nothing && item.hides && i > 0) cover(item, found, band);
+        band.found.push_back(found);
     }
-    grid_.clear();
+    band.grid.clear();
+}
+
+// An item shows whole when it shows whole in every band that it reaches, and it shows in the cells where
+// it shows in any. A box of cells that crosses from one band into the next is joined up again.
+void Overdraw::gatherShown() {
+    shown_.assign(items_.size(), {.kind = Shown::Kind::Nothing});
+    pieces_.clear();
+    nextFound_.assign(static_cast<std::size_t>(bandCount_), 0);
+    const auto bands = std::span(bands_).first(static_cast<std::size_t>(bandCount_));
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        const std::size_t firstPiece = pieces_.size();
+        bool isAny = false;
+        bool isAll = true;
+        bool isJudgedWhole = false;
+        for (std::size_t index = 0; index < bands.size(); ++index) {
+            const Band& band = bands[index];
+            std::size_t& next = nextFound_[index];
+            if (next == band.found.size() || band.found[next].item != i) continue;
+            const Found& found = band.found[next++];
+            isAny = isAny || found.kind != Found::Kind::Nothing;
+            isAll = isAll && found.kind == Found::Kind::All;
+            isJudgedWhole =
+                isJudgedWhole || (found.kind == Found::Kind::All && found.firstPiece == found.endPiece);
+            for (std::size_t piece = found.firstPiece; piece < found.endPiece; ++piece) {
+                const Rect& below = band.pieces[piece];
+                const auto above =
+                    std::find_if(pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end(),
+                                 [&](const Rect& r) {
+                                     return r.x == below.x && r.width == below.width && r.top() == below.y;
+                                 });
+                if (above != pieces_.end()) {
+                    above->height += below.height;
+                } else {
+                    pieces_.push_back(below);
+                }
+            }
+        }
+        const bool isInside = !bands.empty() && (blockOf(item.bounds.y) & ~1) >= bands.front().firstRow &&
+                              blockOf(item.bounds.top()) + 1 <= bands.back().endRow;
+        if (!isAny) {
+            pieces_.resize(firstPiece);
+        } else if (isJudgedWhole || (isAll && isInside)) {
+            pieces_.resize(firstPiece);
+            shown_[i] = {};
+        } else {
+            shown_[i] = {.kind = Shown::Kind::Pieces, .firstPiece = firstPiece, .endPiece = pieces_.size()};
+        }
+    }
 }
 
 // The whole box is the quick answer for most of a pile. Past that, a picture's transparent corners need
-// no cover.
-bool Overdraw::isHidden(const Item& item) const {
-    if (grid_.covers(item.bounds)) return true;
+// no cover. Only the band's own rows are looked at.
+bool Overdraw::isHidden(const Item& item, const Band& band) const {
+    const auto y0 = static_cast<float>(band.firstRow * kBlock);
+    const auto y1 = static_cast<float>(band.endRow * kBlock);
+    const auto inBand = [&](const Rect& box) {
+        const float low = std::max(box.y, y0);
+        return Rect{box.x, low, box.width, std::min(box.top(), y1) - low};
+    };
+    if (band.grid.covers(inBand(item.bounds))) return true;
     if (!item.texture) return false;
     return std::ranges::all_of(item.texture->inkParts(), [&](const Rect& ink) {
         const Rect inside = ink.clippedTo(item.part);
-        return inside.isEmpty() || grid_.covers(boundsOf(item.toPixels.apply(inside)));
+        return inside.isEmpty() || band.grid.covers(inBand(boundsOf(item.toPixels.apply(inside))));
     });
 }
 
@@ -102,71 +213,56 @@ bool Overdraw::isHidden(const Item& item) const {
 // cell whose blocks are covered whole is hidden at once; one that is not is searched pixel by pixel.
 // Along each row of cells those that show are joined into boxes, and a box continues one of the row above
 // that spans the same cells.
-Overdraw::Shown Overdraw::findShownCells(const Item& item) {
-    const auto blockOf = [](float pixel) { return static_cast<int>(std::floor(pixel / kBlock)); };
+Overdraw::Found Overdraw::findShownCells(const Item& item, Band& band) const {
     const Rect& box = item.bounds;
     const int left = blockOf(box.x) & ~1;
     const int top = blockOf(box.y) & ~1;
     const int width = blockOf(box.right()) - left + 1;
     if (!item.texture || width > kBitsPerWord) {
-        return isHidden(item) ? Shown{.kind = Shown::Kind::Nothing} : Shown{};
+        return {.kind = isHidden(item, band) ? Found::Kind::Nothing : Found::Kind::All};
     }
     const std::uint64_t blocks = (~0ull >> (kBitsPerWord - width)) & (~0ull << (blockOf(box.x) - left));
     const std::uint64_t needed = cellsOf(blocks);
     const int endRow = blockOf(box.top()) + 1;
-    const std::size_t firstPiece = pieces_.size();
+    const std::size_t firstPiece = band.pieces.size();
+    const CoverGrid& grid = band.grid;
     bool all = true;
-    for (int row = top; row < endRow; row += 2) {
+    for (int row = std::max(top, band.firstRow); row < std::min(endRow, band.endRow); row += 2) {
         // Blocks above or below the box count as covered.
         const bool isAbove = row < blockOf(box.y);
         const bool isBelow = row + 1 >= endRow;
-        const std::uint64_t full = (isAbove ? ~0ull : grid_.fullBlocks(row, left)) &
-                                   (isBelow ? ~0ull : grid_.fullBlocks(row + 1, left));
+        const std::uint64_t full = (isAbove ? ~0ull : grid.fullBlocks(row, left)) &
+                                   (isBelow ? ~0ull : grid.fullBlocks(row + 1, left));
         std::uint64_t shows = cellsOf(blocks & ~full);
         const auto y = static_cast<float>(row * kBlock);
         for (std::uint64_t search = shows; search != 0; search &= search - 1) {
             const int cell = std::countr_zero(search);
             const Rect area{static_cast<float>(left * kBlock + cell * kCell), y, kCell, kCell};
-            if (grid_.covers(area.clippedTo(box))) shows &= ~(1ull << cell);
+            if (grid.covers(area.clippedTo(box))) shows &= ~(1ull << cell);
         }
         all = all && shows == needed;
-        addPieces(shows, {static_cast<float>(left * kBlock), y}, firstPiece);
+        addPieces(band.pieces, shows, {static_cast<float>(left * kBlock), y}, firstPiece);
     }
-    if (all) {
-        pieces_.resize(firstPiece);
-        return {};
-    }
-    if (pieces_.size() == firstPiece) return {.kind = Shown::Kind::Nothing};
-    return {.kind = Shown::Kind::Pieces, .firstPiece = firstPiece, .endPiece = pieces_.size()};
-}
-
-void Overdraw::addPieces(std::uint64_t cells, Vec2 origin, std::size_t firstPiece) {
-    while (cells != 0) {
-        const int start = std::countr_zero(cells);
-        const int length = std::countr_one(cells >> start);
-        cells &= length + start >= kBitsPerWord ? 0 : ~0ull << (start + length);
-        const Rect piece{origin.x + static_cast<float>(start * kCell), origin.y,
-                         static_cast<float>(length * kCell), kCell};
-        const auto above = std::find_if(
-            pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end(),
-            [&](const Rect& r) { return r.x == piece.x && r.width == piece.width && r.top() == piece.y; });
-        if (above != pieces_.end()) {
-            above->height += kCell;
-        } else {
-            pieces_.push_back(piece);
-        }
-    }
+    if (band.pieces.size() == firstPiece) return {.kind = Found::Kind::Nothing};
+    return {.kind = all ? Found::Kind::All : Found::Kind::Some,
+            .firstPiece = firstPiece,
+            .endPiece = band.pieces.size()};
 }
 
 // Where an item is hidden, what lies under it is hidden already, so only where it shows need it cover.
-void Overdraw::cover(const Item& item, const Shown& shown) {
+void Overdraw::cover(const Item& item, const Found& found, Band& band) {
     Rect showing = item.bounds;
-    if (shown.kind == Shown::Kind::Pieces) {
+    if (found.kind == Found::Kind::Some) {
         showing = {};
-        for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
-            showing = showing.unitedWith(pieces_[piece]);
+        for (std::size_t piece = found.firstPiece; piece < found.endPiece; ++piece) {
+            showing = showing.unitedWith(band.pieces[piece]);
         }
     }
+    const auto y0 = static_cast<float>(band.firstRow * kBlock);
+    const auto y1 = static_cast<float>(band.endRow * kBlock);
+    const float low = std::max(showing.y, y0);
+    showing = {showing.x, low, showing.width, std::min(showing.top(), y1) - low};
+    if (showing.isEmpty()) return;
     const Rect& part = item.part;
     const Rect within{part.x + kPartMargin, part.y + kPartMargin, part.width - 2 * kPartMargin,
                       part.height - 2 * kPartMargin};
@@ -176,49 +272,77 @@ void Overdraw::cover(const Item& item, const Shown& shown) {
         const Rect inside = opaque.clippedTo(within);
         if (inside.isEmpty()) continue;
         if (!isUpright) {
-            grid_.cover(toPixels.apply(inside));
+            band.grid.cover(toPixels.apply(inside), band.firstRow * kBlock, band.endRow * kBlock);
             continue;
         }
         const auto [left, right] = std::minmax({toPixels.origin.x + toPixels.xAxis.x * inside.x,
                                                 toPixels.origin.x + toPixels.xAxis.x * inside.right()});
-        const auto [low, high] = std::minmax({toPixels.origin.y + toPixels.yAxis.y * inside.y,
-                                              toPixels.origin.y + toPixels.yAxis.y * inside.top()});
-        const Rect box = Rect{left, low, right - left, high - low}.clippedTo(showing);
-        if (!box.isEmpty()) grid_.cover(box);
+        const auto [lowest, highest] = std::minmax({toPixels.origin.y + toPixels.yAxis.y * inside.y,
+                                                    toPixels.origin.y + toPixels.yAxis.y * inside.top()});
+        const Rect box = Rect{left, lowest, right - left, highest - lowest}.clippedTo(showing);
+        if (!box.isEmpty()) band.grid.cover(box);
     }
 }
 
+// The items are cut in runs, all at once, and the runs are joined in their order.
 void Overdraw::keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners) {
+    const std::size_t runCount =
+        std::min<std::size_t>(items_.size(), static_cast<std::size_t>(searchers().size()));
+    while (kept_.size() < runCount) kept_.emplace_back();
+    searchers().run(static_cast<int>(runCount), [&](int index) {
+        const auto run = static_cast<std::size_t>(index);
+        keepShown(items_.size() * run / runCount, items_.size() * (run + 1) / runCount, vertices, corners,
+                  kept_[run]);
+    });
+    std::size_t vertexCount = 0;
+    std::size_t cornerCount = 0;
+    for (const Kept& run : std::span(kept_).first(runCount)) {
+        vertexCount += run.vertices.size();
+        cornerCount += run.corners.size();
+    }
     keptVertices_.clear();
     keptCorners_.clear();
-    std::size_t vertexStart = 0;
-    std::size_t cornerStart = 0;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    keptVertices_.reserve(vertexCount);
+    keptCorners_.reserve(cornerCount);
+    for (const Kept& run : std::span(kept_).first(runCount)) {
+        const auto shift = static_cast<int>(keptVertices_.size());
+        keptVertices_.insert(keptVertices_.end(), run.vertices.begin(), run.vertices.end());
+        for (const int corner : run.corners) keptCorners_.push_back(corner + shift);
+    }
+    vertices.swap(keptVertices_);
+    corners.swap(keptCorners_);
+}
+
+void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<const Vertex> vertices,
+                         std::span<const int> corners, Kept& kept) const {
+    kept.vertices.clear();
+    kept.corners.clear();
+    std::size_t vertexStart = firstItem == 0 ? 0 : items_[firstItem - 1].vertexEnd;
+    std::size_t cornerStart = firstItem == 0 ? 0 : items_[firstItem - 1].cornerEnd;
+    for (std::size_t i = firstItem; i < endItem; ++i) {
         const Item& item = items_[i];
         const Shown& shown = shown_[i];
-        const std::span polygon(vertices.begin() + static_cast<std::ptrdiff_t>(vertexStart),
-                                vertices.begin() + static_cast<std::ptrdiff_t>(item.vertexEnd));
+        const auto polygon = vertices.subspan(vertexStart, item.vertexEnd - vertexStart);
         const bool oneTint = std::ranges::all_of(
             polygon, [&](const Vertex& vertex) { return vertex.tint == polygon.front().tint; });
         if (shown.kind == Shown::Kind::Pieces && oneTint) {
             for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
-                cutToBox(polygon, pieces_[piece], cut_, cutting_);
-                if (cut_.size() < 3) continue;
-                addStrip(static_cast<int>(keptVertices_.size()), static_cast<int>(cut_.size()), keptCorners_);
-                keptVertices_.insert(keptVertices_.end(), cut_.begin(), cut_.end());
+                cutToBox(polygon, pieces_[piece], kept.cut, kept.cutting);
+                if (kept.cut.size() < 3) continue;
+                addStrip(static_cast<int>(kept.vertices.size()), static_cast<int>(kept.cut.size()),
+                         kept.corners);
+                kept.vertices.insert(kept.vertices.end(), kept.cut.begin(), kept.cut.end());
             }
         } else if (shown.kind != Shown::Kind::Nothing) {
-            const auto shift = static_cast<int>(keptVertices_.size()) - static_cast<int>(vertexStart);
-            keptVertices_.insert(keptVertices_.end(), polygon.begin(), polygon.end());
+            const auto shift = static_cast<int>(kept.vertices.size()) - static_cast<int>(vertexStart);
+            kept.vertices.insert(kept.vertices.end(), polygon.begin(), polygon.end());
             for (std::size_t corner = cornerStart; corner < item.cornerEnd; ++corner) {
-                keptCorners_.push_back(corners[corner] + shift);
+                kept.corners.push_back(corners[corner] + shift);
             }
         }
         vertexStart = item.vertexEnd;
         cornerStart = item.cornerEnd;
     }
-    vertices.swap(keptVertices_);
-    corners.swap(keptCorners_);
 }
 
 }  // namespace stagekit

@@ -18,7 +18,7 @@ namespace stagekit {
 /// keeps the cells of the canvas where it may show, cut out of the same triangles.
 class Overdraw {
 public:
-    explicit Overdraw(Size pixels) : grid_(pixels) {}
+    explicit Overdraw(Size pixels) : pixels_(pixels) {}
 
     /// The batch has grown by one item: all the vertices and corners that came since the item before, up
     /// to these counts. The box around its vertices is `bounds`.
@@ -54,15 +54,50 @@ private:
         std::size_t endPiece = 0;
     };
 
-    bool isPile() const;
-    void findShown();
-    bool isHidden(const Item& item) const;
-    Shown findShownCells(const Item& item);
-    void addPieces(std::uint64_t cells, Vec2 origin, std::size_t firstPiece);
-    void cover(const Item& item, const Shown& shown);
-    void keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    /// What may show of one item in one band: nothing, some of its cells there, or all of them.
+    struct Found {
+        enum class Kind { Nothing, Some, All } kind = Kind::All;
+        std::size_t item = 0;
+        std::size_t firstPiece = 0;
+        std::size_t endPiece = 0;
+    };
 
-    CoverGrid grid_;
+    /// A strip of whole rows of cells across the canvas. Drawing hides nothing outside its own rows, so
+    /// each band is searched on its own, all of them at once.
+    struct Band {
+        explicit Band(Size pixels) : grid(pixels) {}
+
+        CoverGrid grid;
+        // In rows of blocks, from an even one.
+        int firstRow = 0;
+        int endRow = 0;
+        // Every item that reaches the band, newest first.
+        std::vector<Found> found;
+        std::vector<Rect> pieces;
+    };
+
+    /// What is kept of a run of items, with room for cutting them.
+    struct Kept {
+        std::vector<Vertex> vertices;
+        std::vector<int> corners;
+        std::vector<Vertex> cut;
+        std::vector<Vertex> cutting;
+    };
+
+    bool isPile() const;
+    /// Searches the bands, each on a thread of its own, and gathers what they found.
+    void findShown();
+    void searchBand(Band& band) const;
+    void gatherShown();
+    bool isHidden(const Item& item, const Band& band) const;
+    Found findShownCells(const Item& item, Band& band) const;
+    static void cover(const Item& item, const Found& found, Band& band);
+    void keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    void keepShown(std::size_t firstItem, std::size_t endItem, std::span<const Vertex> vertices,
+                   std::span<const int> corners, Kept& kept) const;
+
+    Size pixels_;
+    std::vector<Band> bands_;
     std::vector<Item> items_;
     std::uint64_t itemsAdded_ = 0;
     bool hasCover_ = false;
@@ -73,10 +108,12 @@ private:
     // For the batch that is being searched.
     std::vector<Shown> shown_;
     std::vector<Rect> pieces_;
+    int bandCount_ = 0;
+    std::vector<std::size_t> nextFound_;
+    // Each run of items is cut on a thread of its own.
+    std::vector<Kept> kept_;
     std::vector<Vertex> keptVertices_;
     std::vector<int> keptCorners_;
-    std::vector<Vertex> cut_;
-    std::vector<Vertex> cutting_;
 };
 
 }  // namespace stagekit

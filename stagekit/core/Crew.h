@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace stagekit {
+
+/// A few threads of the stage layer that share one job at a time with the thread that gives it. The
+/// threads start with the first job and are joined when the crew goes.
+class Crew {
+public:
+    /// A crew of `helpers` threads besides the caller's.
+    explicit Crew(int helpers) : helpers_(helpers) {}
+    ~Crew();
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    /// Calls `work(part)` once for every part from 0 to `parts`, on the crew's threads and the caller's,
+    /// and returns when all have returned. The parts must not share anything that they change.
+    void run(int parts, const std::function<void(int)>& work);
+    /// How many threads work on a job, the caller's included.
+    int size() const { return helpers_ + 1; }
+
+private:
+    void work();
+    /// Takes parts of the current job until none is left.
+    void takeParts(std::unique_lock<std::mutex>& lock);
+
+    int helpers_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    std::size_t round_ = 0;
+    int parts_ = 0;
+    int nextPart_ = 0;
+    int unfinished_ = 0;
+    bool isStopping_ = false;
+};
+
+}  // namespace stagekit
