@@ -1,8 +1,11 @@
 // A picture that newer opaque drawing of its batch hides is left out, and nothing that shows ever is.
+#include <atomic>
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
+#include "core/Crew.h"
 #include "scene/CoverGrid.h"
 #include "scene/Painter.h"
 #include "stagekit/BareStage.h"
@@ -132,6 +135,24 @@ struct Overdrawing : BareStage {
     Ref<Texture> picture = make<Texture>("framed", framed());
 };
 
+// A pile is searched by a crew of threads, and what they found is used as soon as the search returns.
+TEST(Crew, DoesEveryPartOnceAndReturnsOnlyWhenAllAreDone) {
+    for (const int helpers : {0, 3}) {
+        Crew crew(helpers);
+        for (const int parts : {0, 1, 2, 7, 40}) {
+            std::vector<std::atomic<int>> done(static_cast<std::size_t>(parts));
+            crew.run(parts, [&](int part) {
+                // The first part is the slowest, so the caller would see it unfinished if it did not wait.
+                if (part == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ++done[static_cast<std::size_t>(part)];
+            });
+            for (int part = 0; part < parts; ++part) {
+                EXPECT_EQ(done[static_cast<std::size_t>(part)], 1) << helpers << " helpers, part " << part;
+            }
+        }
+    }
+}
+
 // A canvas of 100 × 70 pixels has 13 columns of blocks and 9 rows, the last of each only partly on it.
 TEST(CoverGrid, ABlockIsFullWhenEveryPixelOfItOnTheCanvasIsCovered) {
     constexpr std::uint64_t kPastRight = ~0ull << 13;
@@ -147,7 +168,11 @@ TEST(CoverGrid, ABlockIsFullWhenEveryPixelOfItOnTheCanvasIsCovered) {
         {"nothing covered, from two columns left of the canvas", {}, 0, -2, 0b11 | kPastRight << 2},
         {"the first two blocks", {{0, 0, 16, 8}}, 0, 0, 0b11 | kPastRight},
         {"all but the centres of the last column", {{0, 0, 15.4f, 8}}, 0, 0, 0b01 | kPastRight},
-        {"the first two blocks in two halves", {{0, 0, 8, 4}, {0, 4, 16, 4}, {8, 0, 8, 4}}, 0, 0, 0b11 | kPastRight},
+        {"the first two blocks in two halves",
+         {{0, 0, 8, 4}, {0, 4, 16, 4}, {8, 0, 8, 4}},
+         0,
+         0,
+         0b11 | kPastRight},
         {"all but one row", {{0, 0, 16, 7}}, 0, 0, kPastRight},
         {"the last column, half off the canvas", {{96, 8, 4, 8}}, 1, 0, kPastRight | 1ull << 12},
         {"the last row, partly off the canvas", {{0, 64, 8, 6}}, 8, 0, kPastRight | 1},
