@@ -108,7 +108,7 @@ bool Overdraw::isPile() const {
     return covered_ >= kPileDepth * around_.width * around_.height;
 }
 
-// Newest first, so that each item is judged by all that will be drawn over it.
+// The rows of cells that the pile reaches are shared out evenly among the bands.
 void Overdraw::findShown() {
     const int cellRows = (static_cast<int>(std::ceil(pixels_.height)) + kCell - 1) / kCell;
     const int firstCellRow = std::clamp(static_cast<int>(std::floor(around_.y / kCell)), 0, cellRows);
@@ -127,6 +127,7 @@ void Overdraw::findShown() {
     gatherShown();
 }
 
+// Newest first, so that each item is judged by all that will be drawn over it.
 void Overdraw::searchBand(Band& band) const {
     band.found.clear();
     band.pieces.clear();
