@@ -22,7 +22,8 @@ constexpr double kPileDepth = 32;
 /// A picture that shows only in places is drawn in square cells of the canvas, each two blocks wide:
 /// smaller ones would save pixels but cost more triangles than they save.
 constexpr int kBlock = CoverGrid::kBlock;
-constexpr int kCell = 2 * kBlock;
+constexpr int kBlocksPerCell = 2;
+constexpr int kCell = kBlocksPerCell * kBlock;
 /// A row of blocks is searched as one word of bits, so a picture wider than this many blocks is judged
 /// whole.
 constexpr int kBitsPerWord = 64;
@@ -41,30 +42,54 @@ int blockOf(float pixel) {
     return static_cast<int>(std::floor(pixel / kBlock));
 }
 
-/// Adds the boxes of a row of cells that show, each continuing a box of the row above, from `firstPiece`
-/// on, that spans the same cells.
+/// The first block of the cell that holds a block, in a row or a column. Cells start at block 0, and a
+/// block before it belongs to a cell that starts further before it.
+int cellStart(int block) {
+    static_assert(std::has_single_bit(static_cast<unsigned>(kBlocksPerCell)));
+    return block & ~(kBlocksPerCell - 1);
+}
+
+/// The rows of blocks that a box reaches, from the first row of the cells that it reaches.
+struct BlockRows {
+    int first = 0;
+    int end = 0;
+
+    explicit BlockRows(const Rect& box) : first(cellStart(blockOf(box.y))), end(blockOf(box.top()) + 1) {}
+};
+
+/// Adds a box of cells to an item's boxes from `firstPiece` on. A box that starts where one of them ends,
+/// and spans the same columns, continues it.
+void addPiece(std::vector<Rect>& pieces, std::size_t firstPiece, const Rect& piece) {
+    const auto above = std::find_if(
+        pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces.end(),
+        [&](const Rect& r) { return r.x == piece.x && r.width == piece.width && r.top() == piece.y; });
+    if (above != pieces.end()) {
+        above->height += piece.height;
+    } else {
+        pieces.push_back(piece);
+    }
+}
+
+/// Adds the boxes of a row of cells that show.
 void addPieces(std::vector<Rect>& pieces, std::uint64_t cells, Vec2 origin, std::size_t firstPiece) {
     while (cells != 0) {
         const int start = std::countr_zero(cells);
         const int length = std::countr_one(cells >> start);
         cells &= length + start >= kBitsPerWord ? 0 : ~0ull << (start + length);
-        const Rect piece{origin.x + static_cast<float>(start * kCell), origin.y,
-                         static_cast<float>(length * kCell), kCell};
-        const auto above = std::find_if(
-            pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces.end(),
-            [&](const Rect& r) { return r.x == piece.x && r.width == piece.width && r.top() == piece.y; });
-        if (above != pieces.end()) {
-            above->height += kCell;
-        } else {
-            pieces.push_back(piece);
-        }
+        addPiece(pieces, firstPiece,
+                 {origin.x + static_cast<float>(start * kCell), origin.y, static_cast<float>(length * kCell),
+                  kCell});
     }
 }
+
+/// The most threads that search a pile. Eight searched no faster than six on fifteen cores.
+constexpr unsigned kMostSearchers = 6;
 
 /// The threads that search a pile, the painter's among them. A software renderer draws with threads of
 /// its own meanwhile, so the search takes no more than half of the machine.
 Crew& searchers() {
-    static Crew crew(static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u)) - 1);
+    static Crew crew(
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostSearchers)) - 1);
     return crew;
 }
 
@@ -119,8 +144,8 @@ void Overdraw::findShown() {
     while (static_cast<int>(bands_.size()) < bandCount) bands_.emplace_back(pixels_);
     for (int index = 0; index < bandCount; ++index) {
         Band& band = bands_[static_cast<std::size_t>(index)];
-        band.firstRow = 2 * (firstCellRow + rows * index / bandCount);
-        band.endRow = 2 * (firstCellRow + rows * (index + 1) / bandCount);
+        band.firstRow = kBlocksPerCell * (firstCellRow + rows * index / bandCount);
+        band.endRow = kBlocksPerCell * (firstCellRow + rows * (index + 1) / bandCount);
     }
     bandCount_ = bandCount;
     searchers().run(bandCount, [this](int index) { searchBand(bands_[static_cast<std::size_t>(index)]); });
@@ -133,9 +158,8 @@ void Overdraw::searchBand(Band& band) const {
     band.pieces.clear();
     for (std::size_t i = items_.size(); i-- > 0;) {
         const Item& item = items_[i];
-        const int top = blockOf(item.bounds.y) & ~1;
-        const int end = blockOf(item.bounds.top()) + 1;
-        if (std::max(top, band.firstRow) >= std::min(end, band.endRow)) continue;
+        const BlockRows rows(item.bounds);
+        if (std::max(rows.first, band.firstRow) >= std::min(rows.end, band.endRow)) continue;
         Found found = findShownCells(item, band);
         found.item = i;
         if (found.kind != Found::Kind::Nothing && item.hides && i > 0) cover(item, found, band);
@@ -167,21 +191,12 @@ void Overdraw::gatherShown() {
             isJudgedWhole =
                 isJudgedWhole || (found.kind == Found::Kind::All && found.firstPiece == found.endPiece);
             for (std::size_t piece = found.firstPiece; piece < found.endPiece; ++piece) {
-                const Rect& below = band.pieces[piece];
-                const auto above =
-                    std::find_if(pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end(),
-                                 [&](const Rect& r) {
-                                     return r.x == below.x && r.width == below.width && r.top() == below.y;
-                                 });
-                if (above != pieces_.end()) {
-                    above->height += below.height;
-                } else {
-                    pieces_.push_back(below);
-                }
+                addPiece(pieces_, firstPiece, band.pieces[piece]);
             }
         }
-        const bool isInside = !bands.empty() && (blockOf(item.bounds.y) & ~1) >= bands.front().firstRow &&
-                              blockOf(item.bounds.top()) + 1 <= bands.back().endRow;
+        const BlockRows rows(item.bounds);
+        const bool isInside =
+            !bands.empty() && rows.first >= bands.front().firstRow && rows.end <= bands.back().endRow;
         if (!isAny) {
             pieces_.resize(firstPiece);
         } else if (isJudgedWhole || (isAll && isInside)) {
@@ -196,17 +211,11 @@ void Overdraw::gatherShown() {
 // The whole box is the quick answer for most of a pile. Past that, a picture's transparent corners need
 // no cover. Only the band's own rows are looked at.
 bool Overdraw::isHidden(const Item& item, const Band& band) const {
-    const auto y0 = static_cast<float>(band.firstRow * kBlock);
-    const auto y1 = static_cast<float>(band.endRow * kBlock);
-    const auto inBand = [&](const Rect& box) {
-        const float low = std::max(box.y, y0);
-        return Rect{box.x, low, box.width, std::min(box.top(), y1) - low};
-    };
-    if (band.grid.covers(inBand(item.bounds))) return true;
+    if (band.grid.covers(band.withinRows(item.bounds))) return true;
     if (!item.texture) return false;
     return std::ranges::all_of(item.texture->inkParts(), [&](const Rect& ink) {
         const Rect inside = ink.clippedTo(item.part);
-        return inside.isEmpty() || band.grid.covers(inBand(boundsOf(item.toPixels.apply(inside))));
+        return inside.isEmpty() || band.grid.covers(band.withinRows(boundsOf(item.toPixels.apply(inside))));
     });
 }
 
@@ -216,22 +225,22 @@ bool Overdraw::isHidden(const Item& item, const Band& band) const {
 // that spans the same cells.
 Overdraw::Found Overdraw::findShownCells(const Item& item, Band& band) const {
     const Rect& box = item.bounds;
-    const int left = blockOf(box.x) & ~1;
-    const int top = blockOf(box.y) & ~1;
+    const int left = cellStart(blockOf(box.x));
+    const BlockRows rows(box);
     const int width = blockOf(box.right()) - left + 1;
     if (!item.texture || width > kBitsPerWord) {
         return {.kind = isHidden(item, band) ? Found::Kind::Nothing : Found::Kind::All};
     }
     const std::uint64_t blocks = (~0ull >> (kBitsPerWord - width)) & (~0ull << (blockOf(box.x) - left));
     const std::uint64_t needed = cellsOf(blocks);
-    const int endRow = blockOf(box.top()) + 1;
     const std::size_t firstPiece = band.pieces.size();
     const CoverGrid& grid = band.grid;
     bool all = true;
-    for (int row = std::max(top, band.firstRow); row < std::min(endRow, band.endRow); row += 2) {
+    for (int row = std::max(rows.first, band.firstRow); row < std::min(rows.end, band.endRow);
+         row += kBlocksPerCell) {
         // Blocks above or below the box count as covered.
         const bool isAbove = row < blockOf(box.y);
-        const bool isBelow = row + 1 >= endRow;
+        const bool isBelow = row + 1 >= rows.end;
         const std::uint64_t full = (isAbove ? ~0ull : grid.fullBlocks(row, left)) &
                                    (isBelow ? ~0ull : grid.fullBlocks(row + 1, left));
         std::uint64_t shows = cellsOf(blocks & ~full);
@@ -259,10 +268,7 @@ void Overdraw::cover(const Item& item, const Found& found, Band& band) {
             showing = showing.unitedWith(band.pieces[piece]);
         }
     }
-    const auto y0 = static_cast<float>(band.firstRow * kBlock);
-    const auto y1 = static_cast<float>(band.endRow * kBlock);
-    const float low = std::max(showing.y, y0);
-    showing = {showing.x, low, showing.width, std::min(showing.top(), y1) - low};
+    showing = band.withinRows(showing);
     if (showing.isEmpty()) return;
     const Rect& part = item.part;
     const Rect within{part.x + kPartMargin, part.y + kPartMargin, part.width - 2 * kPartMargin,
@@ -283,6 +289,11 @@ void Overdraw::cover(const Item& item, const Found& found, Band& band) {
         const Rect box = Rect{left, lowest, right - left, highest - lowest}.clippedTo(showing);
         if (!box.isEmpty()) band.grid.cover(box);
     }
+}
+
+Rect Overdraw::Band::withinRows(const Rect& box) const {
+    const float low = std::max(box.y, static_cast<float>(firstRow * kBlock));
+    return {box.x, low, box.width, std::min(box.top(), static_cast<float>(endRow * kBlock)) - low};
 }
 
 // The items are cut in runs, all at once, and the runs are joined in their order.

@@ -67,8 +67,11 @@ private:
     struct Band {
         explicit Band(Size pixels) : grid(pixels) {}
 
+        /// The part of a box, in pixels, that lies in the band's rows. Empty when none of it does.
+        Rect withinRows(const Rect& box) const;
+
         CoverGrid grid;
-        // In rows of blocks, from an even one.
+        // In rows of blocks, from the first of a row of cells.
         int firstRow = 0;
         int endRow = 0;
         // Every item that reaches the band, newest first.
