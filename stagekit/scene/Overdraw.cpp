@@ -335,9 +335,12 @@ void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<c
         const Item& item = items_[i];
         const Shown& shown = shown_[i];
         const auto polygon = vertices.subspan(vertexStart, item.vertexEnd - vertexStart);
-        const bool oneTint = std::ranges::all_of(
-            polygon, [&](const Vertex& vertex) { return vertex.tint == polygon.front().tint; });
-        if (shown.kind == Shown::Kind::Pieces && oneTint) {
+        // Only a polygon of one tint can be cut. Most of a pile is hidden, so it is asked only of one to cut.
+        const auto hasOneTint = [&] {
+            return std::ranges::all_of(
+                polygon, [&](const Vertex& vertex) { return vertex.tint == polygon.front().tint; });
+        };
+        if (shown.kind == Shown::Kind::Pieces && hasOneTint()) {
             for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
                 cutToBox(polygon, pieces_[piece], kept.cut, kept.cutting);
                 if (kept.cut.size() < 3) continue;
