@@ -20,7 +20,7 @@ struct PhysicsKit : BareStage {
 
 TEST_F(PhysicsKit, BoxesAndWallsAreMeasuredInMetres) {
     writePicture("crate.png", Image(64, 32, kRed));
-    const Body& crate = AddBox(world, scene.get(), "crate.png", {96, 48});
+    const Body crate = AddBox(world, scene.get(), "crate.png", {96, 48});
     const Body& wall = AddWall(world, {0, 160}, {32, 320});
 
     EXPECT_THAT(crate, FieldsAre(Body::Dynamic, Vec2{3, 1.5f}, true, SizeIs(1), scene->children().at(0)));
@@ -40,7 +40,7 @@ TEST_F(PhysicsKit, ABodyTakesTheFixturesOfANamedShape) {
     folder.write("shapes", plist::file({{"ice cream", array({cone, scoop})}}));
     const PhysicsShapes shapes = LoadShapeFile("shapes");
 
-    const Body& body = AddShapedBody(world, shapes, "ice cream", {32, 64}, Body::Static);
+    const Body body = AddShapedBody(world, shapes, "ice cream", {32, 64}, Body::Static);
     ASSERT_THAT(body, FieldsAre(Body::Static, Vec2{1, 2}, true, SizeIs(2), _));
     EXPECT_THAT(cornersOf(body.fixtures[0]), ElementsAre(Vec2{0, -2}, Vec2{0.5f, 0}, Vec2{-0.5f, 0}));
     EXPECT_EQ(body.fixtures[0].friction, 0.5f);
