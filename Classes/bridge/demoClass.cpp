@@ -1,5 +1,7 @@
 #include "bridge/demoClass.h"
 
+#include <algorithm>
+
 #include "bridge/Application.h"
 #include "core/Log.h"
 #include "core/Text.h"
@@ -116,9 +118,9 @@ void demoClass::ScaleMyView_Global() {
     Scene* scene = stage().runningScene();
     if (!scene) return;
 
-    // The scene keeps to the edge that the banner leaves free.
+    // The scene keeps to the edge that the banner leaves free, and never grows beyond the window.
     scene->setAnchor({0.5f, settings().getBool("Ad_Gravity_Bottom") ? 1.0f : 0.0f});
-    const float factor = ScalePixels / 100;
+    const float factor = std::min(ScalePixels / 100, 1.0f);
     logDebug("Scale : %f", factor);
     if (scene->scaleY() == factor) return;
 
@@ -128,7 +130,8 @@ void demoClass::ScaleMyView_Global() {
 }
 
 void hostCallbacks::ScaleMyView(const char* text) {
-    runOnGameThread([report = std::string(text ? text : "")] {
+    // Cut before it waits for the game's thread: a host may send megabytes, from many threads at once.
+    runOnGameThread([report = shortened(text ? text : "")] {
         const std::optional<int> percent = leadingInt(report);
         if (!percent || *percent < 0) {
             return logWarning("ignoring the banner scale \"%s\": it is no percentage",

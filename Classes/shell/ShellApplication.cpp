@@ -13,12 +13,13 @@ namespace tovaline {
 namespace {
 
 /// Skeleton animations list their flags' names under the numbers from 1000 up to "SpineResetData".
-/// That number may be anything, so this walks the keys that exist instead of counting up to it.
+/// That number may be anything, so this walks the keys that exist instead of counting up to it. The
+/// file is saved once, at the end: a game stopped before then finds the same keys and starts over.
 void resetSkeletonKeys() {
     constexpr int kFirstKey = 1000;
     const int lastKey = settings().getInt("SpineResetData");
     const auto clearFlag = [](const std::string& name) {
-        settings().setBool("SpineDataFlag_" + name, false).flush();
+        settings().setBool("SpineDataFlag_" + name, false);
     };
 
     int keysFound = 0;
@@ -31,9 +32,11 @@ void resetSkeletonKeys() {
     // Every number without a key names the same flag: the one with the empty name.
     if (lastKey >= kFirstKey + keysFound) clearFlag("");
 
-    settings().setInt("SpineIndex", 1).flush();
-    settings().setBool("IsAppOpenFirsTime_Spine", false).flush();
-    settings().setInt("SpineResetData", kFirstKey).flush();
+    settings()
+        .setInt("SpineIndex", 1)
+        .setBool("IsAppOpenFirsTime_Spine", false)
+        .setInt("SpineResetData", kFirstKey)
+        .flush();
 }
 
 void classifyWindow() {

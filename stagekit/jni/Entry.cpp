@@ -1,8 +1,10 @@
 // The native methods of org.stagekit.lib.Stagekit, through which a Java host runs the stage.
 #include "jni/Entry.h"
 
+#include <atomic>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "jni/JavaHost.h"
 #include "scene/App.h"
@@ -34,20 +36,33 @@ struct Show {
     sdl::Controls controls;
 };
 
-// Not a static object: at exit the JVM's threads may still be running.
-Show* show = nullptr;
+constexpr const char* kWrongState = "java/lang/IllegalStateException";
+constexpr const char* kWrongArgument = "java/lang/IllegalArgumentException";
+
+// Not a static object: at exit the JVM's threads may still be running. Any thread may ask for it, so that
+// it can be told that it is the wrong one.
+std::atomic<Show*> show = nullptr;
+// The window and its drawing belong to the thread that started the stage, and so does the game.
+std::atomic<std::thread::id> stageThread;
 
 void endShow() {
-    delete std::exchange(show, nullptr);
+    delete show.exchange(nullptr);
 }
 
-void throwToJava(JNIEnv* environment, const char* message) {
-    environment->ThrowNew(environment->FindClass("java/lang/IllegalStateException"), message);
+void throwToJava(JNIEnv* environment, const char* type, const char* message) {
+    environment->ThrowNew(environment->FindClass(type), message);
 }
 
 bool isRunning(JNIEnv* environment) {
-    if (!show) throwToJava(environment, "the stage has not been started");
-    return show != nullptr;
+    if (!show) {
+        throwToJava(environment, kWrongState, "the stage has not been started");
+        return false;
+    }
+    if (std::this_thread::get_id() != stageThread.load()) {
+        throwToJava(environment, kWrongState, "the stage takes calls only from the thread that started it");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,20 +78,29 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
 
 JNIEXPORT void Java_org_stagekit_lib_Stagekit_start(JNIEnv* environment, jclass, jstring assets, jstring data,
                                                     jstring language, jint shapeWidth, jint shapeHeight) {
-    if (show) return throwToJava(environment, "the stage is already running");
+    if (show) return throwToJava(environment, kWrongState, "the stage is already running");
+    if (shapeWidth < 1 || shapeHeight < 1) {
+        return throwToJava(environment, kWrongArgument, "the window's shape must be at least 1 by 1");
+    }
     const auto text = [environment](jstring value) { return textOf(environment, value).value_or(""); };
+    // An empty path would put the saved settings wherever the host happens to run.
+    const std::string dataPath = text(data);
+    if (dataPath.empty()) {
+        return throwToJava(environment, kWrongArgument, "the stage needs a folder for its data");
+    }
     try {
-        show = new Show(environment, {text(assets), text(data)}, text(language),
+        stageThread = std::this_thread::get_id();
+        show = new Show(environment, {text(assets), dataPath}, text(language),
                         {static_cast<float>(shapeWidth), static_cast<float>(shapeHeight)});
         App::current()->launch();
     } catch (const std::runtime_error& error) {
         endShow();
-        throwToJava(environment, error.what());
+        throwToJava(environment, kWrongState, error.what());
     }
 }
 
 JNIEXPORT jboolean Java_org_stagekit_lib_Stagekit_advance(JNIEnv* environment, jclass) {
-    if (!isRunning(environment) || !show->controls.poll()) return JNI_FALSE;
+    if (!isRunning(environment) || !show.load()->controls.poll()) return JNI_FALSE;
     stage().advance();
     return JNI_TRUE;
 }
@@ -111,8 +135,8 @@ JNIEXPORT void Java_org_stagekit_lib_Stagekit_enterForeground(JNIEnv* environmen
     if (isRunning(environment)) App::current()->enterForeground();
 }
 
-JNIEXPORT void Java_org_stagekit_lib_Stagekit_stop(JNIEnv*, jclass) {
-    endShow();
+JNIEXPORT void Java_org_stagekit_lib_Stagekit_stop(JNIEnv* environment, jclass) {
+    if (show && isRunning(environment)) endShow();
 }
 
 }  // extern "C"

@@ -153,30 +153,40 @@ void BitmapPart::swap(BitmapPart& other) noexcept {
 // Pictures of one size are often frames of one sprite, which take turns anywhere among each other, so a
 // picture goes beside others of its height before it opens a shelf.
 BitmapPart Pages::place(Canvas& canvas, const Image& image) {
-    if (image.width > kLargestShared || image.height > kLargestShared)
-        return BitmapPart(canvas.upload(image));
-    const Image frame = framed(image, kGutter);
+    BitmapPart part = reserve(canvas, image.width, image.height);
+    fill(canvas, part, image);
+    return part;
+}
+
+BitmapPart Pages::reserve(Canvas& canvas, int width, int height) {
+    if (width > kLargestShared || height > kLargestShared) return {};
+    const int framedWidth = width + 2 * kGutter;
+    const int framedHeight = height + 2 * kGutter;
+    const auto inCell = [](const std::shared_ptr<Page>& page, const Cell& cell) {
+        constexpr auto kSide = static_cast<float>(kPageSide);
+        const Rect area{static_cast<float>(cell.column + kGutter) / kSide,
+                        static_cast<float>(cell.row + kGutter) / kSide,
+                        static_cast<float>(cell.width - 2 * kGutter) / kSide,
+                        static_cast<float>(cell.height - 2 * kGutter) / kSide};
+        return BitmapPart(page, cell, area);
+    };
     for (const auto take : {&Page::takeBeside, &Page::takeNewShelf, &Page::takeAnywhere}) {
         for (const std::shared_ptr<Page>& page : pages_) {
-            if (const auto cell = (*page.*take)(frame.width, frame.height))
-                return fill(canvas, page, *cell, frame);
+            if (const auto cell = (*page.*take)(framedWidth, framedHeight)) return inCell(page, *cell);
         }
     }
     std::unique_ptr<Bitmap> blank = canvas.makeBlank(kPageSide, kPageSide);
-    if (!blank) return BitmapPart(canvas.upload(image));
+    if (!blank) return {};
     const auto& page = pages_.emplace_back(std::make_shared<Page>(std::move(blank)));
-    return fill(canvas, page, *page->takeNewShelf(frame.width, frame.height), frame);
+    return inCell(page, *page->takeNewShelf(framedWidth, framedHeight));
 }
 
-BitmapPart Pages::fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell,
-                       const Image& frame) {
-    canvas.update(page->bitmap(), cell.column, cell.row, frame);
-    constexpr auto kSide = static_cast<float>(kPageSide);
-    const Rect area{static_cast<float>(cell.column + kGutter) / kSide,
-                    static_cast<float>(cell.row + kGutter) / kSide,
-                    static_cast<float>(frame.width - 2 * kGutter) / kSide,
-                    static_cast<float>(frame.height - 2 * kGutter) / kSide};
-    return {page, cell, area};
+void Pages::fill(Canvas& canvas, BitmapPart& part, const Image& image) {
+    if (!part.page_) {
+        part = BitmapPart(canvas.upload(image));
+        return;
+    }
+    canvas.update(part.page_->bitmap(), part.cell_.column, part.cell_.row, framed(image, kGutter));
 }
 
 void Pages::dropEmpty() {

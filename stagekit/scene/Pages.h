@@ -33,12 +33,13 @@ public:
     }
     ~BitmapPart();
 
-    /// Null when the graphics card refused the picture.
+    /// Null when the graphics card refused the picture, or before a picture of its own is filled in.
     Bitmap* bitmap() const;
     /// In fractions of the bitmap, from its top left.
     const Rect& area() const { return area_; }
 
 private:
+    friend class Pages;
     void swap(BitmapPart& other) noexcept;
 
     std::unique_ptr<Bitmap> whole_;
@@ -58,14 +59,17 @@ public:
     static constexpr int kGutter = 2;
 
     BitmapPart place(Canvas& canvas, const Image& image);
+    /// Finds a picture of this size its cell before its pixels are known, so that where each picture goes
+    /// depends only on the order in which they were asked for, not on when their decoding ends. A larger
+    /// picture gets nothing yet: its bitmap is made when it is filled.
+    BitmapPart reserve(Canvas& canvas, int width, int height);
+    /// Puts the pixels of a picture of the reserved size in their place.
+    static void fill(Canvas& canvas, BitmapPart& part, const Image& image);
     /// Lets go of the pages that hold no picture.
     void dropEmpty();
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
-    static BitmapPart fill(Canvas& canvas, const std::shared_ptr<Page>& page, const Cell& cell,
-                           const Image& frame);
-
     std::vector<std::shared_ptr<Page>> pages_;
 };
 

@@ -6,12 +6,27 @@
 
 namespace stagekit {
 
-Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
-    adopt(describe(image));
+namespace {
+
+/// Lists the size of every picture that ships.
+constexpr const char* kPictureSizes = "PictureSizes.plist";
+/// No picture of the game is larger, and no file may make the game take a larger one.
+constexpr float kLargestSide = 4096;
+
+Size sizeOf(const Image& image) {
+    return {static_cast<float>(image.width), static_cast<float>(image.height)};
 }
 
-Texture::Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding)
-    : name_(std::move(name)), decoding_(std::move(decoding)), size_(size) {}
+}  // namespace
+
+Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
+    if (image.isEmpty()) return;
+    part_ = stage().textures().place(image);
+    keep(describe(image));
+}
+
+Texture::Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding, BitmapPart place)
+    : name_(std::move(name)), decoding_(std::move(decoding)), size_(size), part_(std::move(place)) {}
 
 bool Texture::isDecoded() const {
     return !decoding_ || decoding_->isDone();
@@ -20,17 +35,19 @@ bool Texture::isDecoded() const {
 void Texture::finishDecoding() {
     if (!decoding_) return;
     Picture picture = std::exchange(decoding_, nullptr)->take();
-    size_ = {};
-    adopt(std::move(picture));
+    // A picture that did not decode to the size of its header gives its place back.
+    if (sizeOf(picture.image) == std::exchange(size_, {})) {
+        stage().textures().fill(part_, picture.image);
+    } else {
+        part_ = {};
+    }
+    keep(std::move(picture));
     if (!part_.bitmap()) stage().files().reportMissing(name_);
 }
 
-void Texture::adopt(Picture picture) {
-    const Image& image = picture.image;
-    if (image.isEmpty()) return;
-    part_ = stage().textures().place(image);
+void Texture::keep(Picture picture) {
     if (!part_.bitmap()) return;
-    size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    size_ = sizeOf(picture.image);
     coverage_ = std::move(picture.coverage);
 }
 
@@ -47,9 +64,12 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
     const Size size = stage().canvas().measurePng(png);
     if (size == Size{}) {
         stage().files().reportMissing(name);
-        return make<Texture>(name, Image{});
+        return make<Texture>(name, shippedSize(name));
     }
-    auto texture = make<Texture>(name, size, decoder_.start(std::move(png), stage().canvas()));
+    BitmapPart place =
+        pages_.reserve(stage().canvas(), static_cast<int>(size.width), static_cast<int>(size.height));
+    auto texture =
+        make<Texture>(name, size, decoder_.start(std::move(png), stage().canvas()), std::move(place));
     decoding_.push_back(texture.get());
     return texture;
 }
@@ -60,8 +80,20 @@ void TextureCache::clear() {
     pages_.dropEmpty();
 }
 
+Size TextureCache::shippedSize(const std::string& name) {
+    if (!shippedSizes_) shippedSizes_ = Plist::parse(stage().files().read(kPictureSizes));
+    const Plist& sides = (*shippedSizes_)[name];
+    const Size size{sides.at(0).number(), sides.at(1).number()};
+    const auto isUsable = [](float side) { return side >= 1 && side <= kLargestSide; };
+    return isUsable(size.width) && isUsable(size.height) ? size : Size{};
+}
+
 BitmapPart TextureCache::place(const Image& image) {
     return pages_.place(stage().canvas(), image);
+}
+
+void TextureCache::fill(BitmapPart& part, const Image& image) {
+    Pages::fill(stage().canvas(), part, image);
 }
 
 void TextureCache::dropUnused() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "scene/Decoder.h"
 #include "scene/Pages.h"
 #include "services/Canvas.h"
+#include "services/Plist.h"
 
 namespace stagekit {
 
@@ -17,8 +19,12 @@ class Texture : public Counted {
 public:
     /// An empty image gives a texture without size, which draws nothing.
     Texture(std::string name, const Image& image);
-    /// A picture that is still being decoded, with the size that its file gives.
-    Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding);
+    /// A picture that is still being decoded, with the size that its file gives and the place that its
+    /// pixels will take.
+    Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding, BitmapPart place);
+    /// A picture that cannot be read, with the size that it was made with: a control that shows it still
+    /// takes touches where it stands, and draws nothing.
+    Texture(std::string name, Size size) : name_(std::move(name)), size_(size) {}
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
@@ -50,7 +56,8 @@ private:
         if (decoding_) const_cast<Texture*>(this)->finishDecoding();
         return *this;
     }
-    void adopt(Picture picture);
+    /// Takes the size and coverage of a picture whose pixels are in their place.
+    void keep(Picture picture);
 
     std::string name_;
     std::shared_ptr<Decoding> decoding_;
@@ -76,6 +83,8 @@ public:
 
     /// Finds a decoded picture its place in a bitmap.
     BitmapPart place(const Image& image);
+    /// Puts a picture's pixels where `startLoading` found them a place.
+    void fill(BitmapPart& part, const Image& image);
 
     // A render target's bitmap is megabytes large. Making and freeing those with every screen would
     // leave the heap full of holes, so they are used again. What a bitmap holds is undefined.
@@ -88,9 +97,14 @@ public:
 
 private:
     Ref<Texture> startLoading(const std::string& name);
+    /// The size that a picture was made with, as the list beside the pictures gives it; none when the
+    /// list does not name it.
+    Size shippedSize(const std::string& name);
     std::unique_ptr<Bitmap> makeTarget(Size size);
 
     Pages pages_;
+    /// Read when a picture first turns out unreadable.
+    std::optional<Plist> shippedSizes_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
     /// The size of each target's bitmap that was ever made. None is freed before the cache goes.

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "sdl/Sdl.h"
+#include "services/Files.h"
 
 namespace stagekit::sdl {
 namespace {
@@ -103,6 +104,7 @@ std::map<std::string, std::filesystem::path> installedFonts() {
 }  // namespace
 
 Image decodeImage(const std::filesystem::path& file) {
+    if (!isRegularFile(file)) return {};
     std::size_t size = 0;
     const Owned<char, SDL_free> bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
     return bytes ? decodePng({bytes.get(), size}) : Image{};
@@ -146,7 +148,7 @@ std::string encodePng(const Image& image) {
 }
 
 Image letterText(const std::string& text, const std::filesystem::path& font, float size) {
-    if (TTF_Init() != 0) return {};
+    if (!isRegularFile(font) || TTF_Init() != 0) return {};
     Image image;
     if (const Owned<TTF_Font, TTF_CloseFont> face{TTF_OpenFont(font.c_str(), static_cast<int>(size))}) {
         image = toImage(

@@ -64,7 +64,7 @@ public:
 
     void playMusic(const std::string& name, Playing playing) override {
         music_.reset();
-        music_.reset(Mix_LoadMUS(files_.asset(name).c_str()));
+        if (isRegularFile(files_.asset(name))) music_.reset(Mix_LoadMUS(files_.asset(name).c_str()));
         if (!music_ || Mix_PlayMusic(music_.get(), loopsOf(playing)) != 0) files_.reportMissing(name);
     }
     void stopMusic() override { music_.reset(); }
@@ -103,6 +103,7 @@ private:
     std::shared_ptr<Mix_Chunk> load(const std::string& name) const {
         const auto cached = std::ranges::find(channels_, name, &Channel::name);
         if (cached != channels_.end()) return cached->sound;
+        if (!isRegularFile(files_.asset(name))) return nullptr;
         // The stream stays ours: the mixer forgets to close one that holds no sound.
         const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(files_.asset(name).c_str(), "rb"));
         return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
@@ -146,6 +147,7 @@ std::optional<double> measureSound(const std::filesystem::path& file) {
         device.reset();
         device = std::make_unique<Device>();
     }
+    if (!isRegularFile(file)) return std::nullopt;
     const Owned<Mix_Music, Mix_FreeMusic> sound(Mix_LoadMUS(file.c_str()));
     const double seconds = sound ? Mix_MusicDuration(sound.get()) : 0;
     return seconds > 0 ? std::optional(seconds) : std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/Letterbox.h"
 #include "sdl/Images.h"
 #include "sdl/Sdl.h"
+#include "services/Files.h"
 
 namespace stagekit::sdl {
 namespace {
@@ -75,6 +76,7 @@ public:
     }
 
     void setIcon(const std::filesystem::path& file) {
+        if (!isRegularFile(file)) return;
         if (const Surface icon{IMG_Load(file.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
     }
 

@@ -38,7 +38,13 @@ std::error_code writeToDisk(const std::filesystem::path& path, std::string_view 
 
 }  // namespace
 
+bool isRegularFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
 std::string Files::read(const std::string& name) const {
+    if (!isRegularFile(asset(name))) return {};
     std::ifstream file(asset(name), std::ios::binary);
     std::ostringstream bytes;
     if (file) bytes << file.rdbuf();

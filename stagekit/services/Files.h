@@ -15,7 +15,7 @@ public:
         : assets_(std::move(assets)), writable_(std::move(writable)) {}
 
     std::filesystem::path asset(const std::string& name) const { return assets_ / name; }
-    /// The bytes of an asset; none when it cannot be read.
+    /// The bytes of an asset; none when it cannot be read or is no regular file.
     std::string read(const std::string& name) const;
     const std::filesystem::path& writableDirectory() const { return writable_; }
 
@@ -30,6 +30,10 @@ private:
     std::filesystem::path writable_;
     std::set<std::string> reported_;
 };
+
+/// Whether `file` is a regular file, or a link to one. Nothing else can be an asset or a saved file: a
+/// reader would wait on a pipe for ever, and take a folder's size for its length.
+bool isRegularFile(const std::filesystem::path& file);
 
 /// Replaces a file in one step: whatever happens, it holds all of its old content or all of the new.
 /// The error, when there is one, says why it holds the old.

@@ -22,8 +22,7 @@ pugi::xml_node rootDictionary(const pugi::xml_document& document) {
 }  // namespace
 
 Plist Plist::load(Files& files, const std::string& name) {
-    pugi::xml_document document;
-    Plist root = document.load_file(files.asset(name).c_str()) ? read(rootDictionary(document), 0) : Plist{};
+    Plist root = parse(files.read(name));
     if (!root.exists()) files.reportMissing(name);
     return root;
 }

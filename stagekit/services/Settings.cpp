@@ -11,6 +11,19 @@
 #include "services/Files.h"
 
 namespace stagekit {
+namespace {
+
+/// Far more than the game ever writes. A larger file is damaged, and reading it would cost its size
+/// many times over in memory.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+bool isReadable(const std::filesystem::path& file, const std::filesystem::file_status& status) {
+    if (!std::filesystem::is_regular_file(status)) return false;
+    std::error_code error;
+    return std::filesystem::file_size(file, error) <= kLargestFile && !error;
+}
+
+}  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     removeLeftDrafts(file_);
@@ -20,7 +33,7 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 
     // The reader would take a folder's or a pipe's length for the file's, or wait on a pipe for ever.
     pugi::xml_document document;
-    if (!std::filesystem::is_regular_file(status) || !document.load_file(file_.c_str()) ||
+    if (!isReadable(file_, status) || !document.load_file(file_.c_str()) ||
         !document.child("settings")) {
         setDamagedFileAside();
         return;

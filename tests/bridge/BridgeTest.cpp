@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <thread>
 
 #include "bridge/demoClass.h"
 #include "kit/Globals.h"
@@ -8,6 +11,18 @@ namespace tovaline {
 namespace {
 
 using namespace testing;
+
+// The sanitizer keeps its own heap, which the C library cannot see.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+std::size_t allocatedBytes() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+#else
+std::size_t allocatedBytes() {
+    return mallinfo2().uordblks;
+}
+#endif
 
 TEST(Banner, ShrinksTheRunningSceneTowardsTheTopOnce) {
     Player player;
@@ -22,6 +37,34 @@ TEST(Banner, ShrinksTheRunningSceneTowardsTheTopOnce) {
 
     player.open(Place::Title);
     EXPECT_EQ(stage().runningScene()->scaleY(), 1);
+}
+
+TEST(Banner, NeverGrowsTheSceneBeyondTheWindow) {
+    Player player;
+    player.open(Place::Title).banner("130").wait(1s);
+    EXPECT_EQ(stage().runningScene()->scaleY(), 1);
+    player.banner("500").wait(1s);
+    EXPECT_THAT(stage().runningScene()->boxInWindow(), FieldsAre(0, 0, 768, 1024));
+    EXPECT_EQ(ScalePixels, 501);
+}
+
+// A host may send megabytes of text from many threads before the game's thread reads any of it.
+TEST(Banner, TextsAreCutBeforeTheyWait) {
+    constexpr std::size_t kText = 2'000'000;
+    Player player;
+    const std::size_t before = allocatedBytes();
+    std::vector<std::thread> hosts;
+    for (int thread = 0; thread < 6; ++thread) {
+        hosts.emplace_back([] {
+            const std::string text = "90" + std::string(kText, ' ');
+            for (int copy = 0; copy < 10; ++copy) hostCallbacks::ScaleMyView(text.c_str());
+        });
+    }
+    for (std::thread& host : hosts) host.join();
+    // Less than a few of the texts; the threads themselves cost some.
+    EXPECT_LT(allocatedBytes() - before, 5 * kText);
+    player.forget().wait(0.1s);
+    EXPECT_THAT(player.logged(), AllOf(SizeIs(120), Contains("90 View Scale")));
 }
 
 TEST(Banner, IgnoresWhatIsNoPercentage) {

@@ -1,7 +1,11 @@
 // TOVALINE_FUZZ_ROUNDS=20000 makes a real fuzzing run of these.
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 
+#include "core/Log.h"
 #include "game/RandomPlayer.h"
+#include "scene/Label.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "sdl/Mixer.h"
@@ -78,6 +82,84 @@ TEST_F(DamagedFiles, Sounds) {
         speakers->stopAllEffects();
         speakers->stopMusic();
     });
+}
+
+// What stands where a file should be must be refused before it is opened: a reader would wait on a pipe
+// for ever, and take a folder's size for its length.
+TEST_F(DamagedFiles, WhatIsNoFileIsNamedAsMissingAndNeverOpened) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const std::unique_ptr<Audio> speakers = sdl::openAudio(stage().files());
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> strangers[] = {
+        {"pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+    };
+    const std::pair<std::string, std::function<void(const std::string&)>> uses[] = {
+        {"picture.png", [](const std::string& name) { make<Sprite>(name); }},
+        {"config.plist", [](const std::string& name) { Plist::load(stage().files(), name); }},
+        {"effect.mp3", [&](const std::string& name) { speakers->playEffect(name, Playing::Once); }},
+        {"music.mp3", [&](const std::string& name) { speakers->playMusic(name, Playing::Looped); }},
+        {"letters.ttf", [](const std::string& name) { Label::withFontFile("Aa", name, 20); }},
+    };
+    for (const auto& [stranger, makeOne] : strangers) {
+        for (const auto& [file, use] : uses) {
+            const std::string name = stranger + " " + file;
+            makeOne(folder.path() / name);
+            use(name);
+            EXPECT_THAT(player.missing(), Contains(name));
+        }
+    }
+}
+
+// A control whose picture cannot be read keeps the size that its picture was made with, so that a child
+// can still leave the screen by it.
+TEST(BrokenButtons, StillLeadOnWhereTheyStand) {
+    for (const char* button : {"play_portrait.png", "MainScreen_play.png", "levelscreen_hair_salon.png"}) {
+        const ScratchDirectory assets;
+        for (const auto& file : std::filesystem::directory_iterator(kAssets)) {
+            std::filesystem::create_symlink(file.path(), assets.path() / file.path().filename());
+        }
+        std::filesystem::remove(assets.path() / button);
+        assets.write(button, contentOf(kAssets / button).substr(0, 40));
+
+        Player player({.assets = assets.path()});
+        player.open(Place::Salon);
+        EXPECT_EQ(player.screen(), "HairSalon") << button;
+        EXPECT_THAT(player.missing(), ElementsAre(button));
+    }
+}
+
+// Each numbered key names a flag to clear at the start. Saving the whole file after every one of them
+// took the start a minute.
+TEST(ManySavedKeys, AreClearedWithASaveOrTwo) {
+    const ScratchDirectory data;
+    std::string xml = "<settings><setting key=\"SpineResetData\" value=\"11000\"/>";
+    for (int key = 1000; key < 11000; ++key) {
+        xml += formatted("<setting key=\"%d\" value=\"pose %d\"/>", key, key);
+    }
+    data.write("settings.xml", xml + "</settings>");
+
+    // Every save makes a draft and puts it in the settings' place. The two kinds of event take turns, so
+    // that none is merged with the one before it.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, data.path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    {
+        const Player player({.data = data.path()});
+        EXPECT_EQ(settings().getInt("SpineResetData"), 1000);
+    }
+    int saves = 0;
+    std::array<char, 1 << 16> events{};
+    for (ssize_t bytes; (bytes = read(watch, events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < bytes;) {
+            const auto& event = *reinterpret_cast<inotify_event*>(&events[at]);
+            saves += (event.mask & IN_MOVED_TO) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+        }
+    }
+    close(watch);
+    EXPECT_GE(saves, 1);
+    EXPECT_LE(saves, 8);
+    EXPECT_THAT(contentOf(data.path() / "settings.xml"),
+                HasSubstr("key=\"SpineDataFlag_pose 10999\" value=\"false\""));
 }
 
 TEST_F(DamagedFiles, SavedSettings) {

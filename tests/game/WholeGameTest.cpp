@@ -58,5 +58,46 @@ TEST(WholeGame, EveryAssetLoadsAndEverySoundIsHeardWithoutClipping) {
     EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+// The game falls back on this list when it cannot read a picture.
+TEST(WholeGame, ListsTheSizeOfEveryPicture) {
+    const Player player;
+    const Plist sizes = Plist::load(stage().files(), "PictureSizes.plist");
+    std::size_t pictures = 0;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(TOVALINE_SOURCE_ASSETS)) {
+        if (file.extension() != ".png") continue;
+        ++pictures;
+        const Size size = stage().canvas().measurePng(contentOf(file));
+        const Plist& listed = sizes[file.filename().string()];
+        EXPECT_EQ((Size{listed.at(0).number(), listed.at(1).number()}), size) << file.filename();
+    }
+    EXPECT_EQ(sizes.size(), pictures);
+}
+
+// So that a screenshot can be compared exactly, and a reported fault replayed: pictures are decoded
+// beside the game, and must take the same places in the shared pages however soon each is done.
+TEST(WholeGame, TheSameTouchesDrawTheSameFrames) {
+    const auto play = [] {
+        Player player({.window = {384, 640}});
+        std::vector<Image> frames;
+        for (const Place place :
+             {Place::Salon, Place::Spa, Place::Treatment, Place::Makeup, Place::DressUp}) {
+            player.arriveAt(place);
+            for (int shot = 0; shot < 3; ++shot) frames.push_back(player.wait(0.1s).screenshot());
+            player.wait(6s).key().wait(1s);
+            frames.push_back(player.screenshot());
+        }
+        return frames;
+    };
+    // The workers' timing differs from run to run, and a fault shows in some runs only.
+    const std::vector<Image> first = play();
+    for (int run = 2; run <= 3; ++run) {
+        const std::vector<Image> again = play();
+        ASSERT_EQ(again.size(), first.size());
+        for (std::size_t frame = 0; frame < first.size(); ++frame) {
+            EXPECT_TRUE(again[frame].pixels == first[frame].pixels) << "run " << run << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovaline

@@ -60,6 +60,18 @@ TEST_F(SavedSettings, SurviveARestartOnceFlushed) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
+TEST_F(SavedSettings, AreNotRewrittenWhenNothingChanged) {
+    Settings(file).setInt("a", 1).setString("b", "x").flush();
+    const auto fileNumber = [this] {
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const ino_t before = fileNumber();
+    Settings(file).setInt("a", 1).setString("b", "x").flush();
+    EXPECT_EQ(fileNumber(), before);
+}
+
 TEST_F(SavedSettings, EveryDamagedFileIsSetAsideNotOverwritten) {
     for (const char* damage : {"<settings><setting key=", "junk"}) {
         folder.write("saved.xml", damage);
@@ -80,7 +92,7 @@ TEST_F(SavedSettings, AnUnwritableDirectoryCostsOneWarning) {
     EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot save")));
 }
 
-TEST_F(SavedSettings, WhatIsNoFileIsSetAsideWhole) {
+TEST_F(SavedSettings, WhatCannotBeTheirFileIsSetAsideWhole) {
     const std::filesystem::path aside = folder.path() / "saved.xml.damaged";
     const std::pair<const char*, std::function<void()>> strangers[] = {
         {"a folder",
@@ -90,6 +102,9 @@ TEST_F(SavedSettings, WhatIsNoFileIsSetAsideWhole) {
          }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         {"a link to a folder", [&] { std::filesystem::create_directory_symlink(folder.path(), file); }},
+        // Far more than the game ever writes: reading it would cost many times its size in memory.
+        {"a file of a megabyte",
+         [&] { folder.write("saved.xml", "<settings>" + std::string(1 << 20, ' ') + "</settings>"); }},
     };
     for (const auto& [what, make] : strangers) {
         make();
@@ -103,7 +118,7 @@ TEST_F(SavedSettings, WhatIsNoFileIsSetAsideWhole) {
         std::filesystem::remove(file);
         std::filesystem::remove_all(aside);
     }
-    EXPECT_THAT(logged, AllOf(SizeIs(3), Each(HasSubstr("set aside"))));
+    EXPECT_THAT(logged, AllOf(SizeIs(4), Each(HasSubstr("set aside"))));
 }
 
 TEST_F(SavedSettings, WhatCannotBeSetAsideCostsOneWarningAndTheValuesStayInMemory) {

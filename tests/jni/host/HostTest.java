@@ -14,6 +14,46 @@ public class HostTest {
         if (!made.equals(List.of(calls))) throw new AssertionError("expected " + List.of(calls) + " but got " + made);
     }
 
+    private static void expectThrows(Class<? extends RuntimeException> type, Runnable call) {
+        try {
+            call.run();
+        } catch (RuntimeException thrown) {
+            if (type.isInstance(thrown)) return;
+            throw new AssertionError("expected " + type.getSimpleName() + " but got " + thrown);
+        }
+        throw new AssertionError("expected " + type.getSimpleName() + " but nothing was thrown");
+    }
+
+    private static void refusesWhatItCannotStart(String assets, Path data) {
+        String folder = data.toString();
+        expectThrows(IllegalArgumentException.class, () -> Stagekit.start(assets, folder, "de", 0, 0));
+        expectThrows(IllegalArgumentException.class, () -> Stagekit.start(assets, folder, "de", 3, -5));
+        expectThrows(IllegalArgumentException.class, () -> Stagekit.start(assets, null, "de", 3, 5));
+        expectThrows(IllegalStateException.class, Stagekit::advance);  // nothing was started
+        expect();
+    }
+
+    /** The stage's window and drawing belong to the thread that started it. */
+    private static void takesCallsOnlyFromItsOwnThread() throws Exception {
+        List<Runnable> calls = List.of(Stagekit::advance, Stagekit::draw, () -> Stagekit.touchDown(1, 1),
+                () -> Stagekit.touchMove(1, 1), () -> Stagekit.touchUp(1, 1),
+                () -> Stagekit.keyUp(Stagekit.BACK_KEY), Stagekit::enterBackground, Stagekit::enterForeground,
+                Stagekit::stop);
+        AssertionError[] failure = {null};
+        Thread other = new Thread(() -> {
+            try {
+                for (Runnable call : calls) expectThrows(IllegalStateException.class, call);
+            } catch (AssertionError error) {
+                failure[0] = error;
+            }
+        });
+        other.start();
+        other.join();
+        if (failure[0] != null) throw failure[0];
+        expect();
+        run(0.1);  // still running, for its own thread
+    }
+
     private static void run(double seconds) {
         for (long frames = Math.round(seconds * 60); frames > 0; --frames) Stagekit.advance();
         Stagekit.draw();
@@ -71,8 +111,10 @@ public class HostTest {
         Files.deleteIfExists(data.resolve("settings.xml"));
 
         System.load(arguments[0]);
+        refusesWhatItCannotStart(arguments[2], data);
         Stagekit.start(arguments[2], data.toString(), "de", 3, 5);
         playTheFirstScreens();
+        takesCallsOnlyFromItsOwnThread();
         callBackFromAnotherThread(data.resolve("settings.xml"));
         Stagekit.stop();
 
