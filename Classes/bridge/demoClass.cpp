@@ -5,11 +5,12 @@
 #include "bridge/Application.h"
 #include "core/Log.h"
 #include "core/Text.h"
-#include "kit/Globals.h"
 #include "motion/Actions.h"
 #include "scene/Stage.h"
 
 namespace tovaline {
+
+using namespace stagekit;
 namespace {
 
 constexpr const char* kAppActivity = "org/stagekit/cpp/AppActivity";
@@ -57,6 +58,10 @@ void noteVideoAd(const char* message, bool isAvailable) {
 }
 
 }  // namespace
+
+float bannerScale() {
+    return std::min(ScalePixels / 100, 1.0f);
+}
 
 void Application::ShowFullScreenAd() {
     callHost(plainMethod(kBaseActivity, "showInterstitialAd"));
@@ -118,9 +123,9 @@ void demoClass::ScaleMyView_Global() {
     Scene* scene = stage().runningScene();
     if (!scene) return;
 
-    // The scene keeps to the edge that the banner leaves free, and never grows beyond the window.
+    // The scene keeps to the edge that the banner leaves free.
     scene->setAnchor({0.5f, settings().getBool("Ad_Gravity_Bottom") ? 1.0f : 0.0f});
-    const float factor = std::min(ScalePixels / 100, 1.0f);
+    const float factor = bannerScale();
     logDebug("Scale : %f", factor);
     if (scene->scaleY() == factor) return;
 

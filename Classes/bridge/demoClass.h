@@ -4,6 +4,13 @@
 
 namespace tovaline {
 
+/// The height that the host's banner leaves to the game, as a percentage plus 1.
+inline float ScalePixels = 100;
+
+/// What the running scene's height is scaled by to leave the banner room. It never grows the scene beyond
+/// the window.
+float bannerScale();
+
 /// The picture that the settings overlay saves in the writable directory, and the host shares from there.
 inline constexpr const char* kSharedPicture = "Image_Save.png";
 

@@ -2,7 +2,6 @@
 
 #include "kit/Builders.h"
 #include "kit/Sounds.h"
-#include "shell/LevelScreen.h"
 
 namespace tovaline {
 namespace {
@@ -31,25 +30,25 @@ void Activity::closeStartGate() {
 }
 
 void Activity::goHome(float dipSeconds) {
-    leaveBy(homeButton, &LevelScreen::createScene, dipSeconds);
+    leaveBy(homeButton, Destination::Levels, dipSeconds);
 }
 
-void Activity::goNext(SceneFactory nextActivity, float dipSeconds) {
+void Activity::goNext(Destination nextActivity, float dipSeconds) {
     audio().stopAllEffects();
     Touch_Disable();
     leaveBy(nextActivityButton, nextActivity, dipSeconds);
 }
 
-void Activity::leaveBy(Sprite* button, SceneFactory destination, float dipSeconds) {
+void Activity::leaveBy(Sprite* button, Destination destination, float dipSeconds) {
     TapSound();
     button->run(sequence(scaleTo(dipSeconds, 0.9f * POSSCALE), scaleTo(kRiseSeconds, POSSCALE)));
-    stage().roundFadeTo(destination(), kFadeSeconds);
+    stage().roundFadeTo(makeScene(destination), kFadeSeconds);
 }
 
 void Activity::onKeyReleased(int keyCode) {
     if (keyCode != kBackKey) return;
     shutDown();
-    stage().roundFadeTo(LevelScreen::createScene(), kFadeSeconds);
+    stage().roundFadeTo(makeScene(Destination::Levels), kFadeSeconds);
 }
 
 }  // namespace tovaline

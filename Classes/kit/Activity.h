@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Factories.h"
 #include "kit/Screen.h"
 
 namespace tovaline {
@@ -7,8 +8,6 @@ namespace tovaline {
 /// What the five activities share: the start gate, the two top buttons and the ways out.
 class Activity : public Screen {
 protected:
-    using SceneFactory = Ref<Scene> (*)();
-
     /// How long a tapped top button takes to dip. It always takes 0.5 s to come back.
     static constexpr float kQuickDip = 0.2f;
     static constexpr float kSlowDip = 0.5f;
@@ -29,7 +28,7 @@ protected:
     /// should end with it are for the caller to stop first.
     void goHome(float dipSeconds);
     /// The next button's work: effects and input stop, then as `goHome`, but on to the given activity.
-    void goNext(SceneFactory nextActivity, float dipSeconds);
+    void goNext(Destination nextActivity, float dipSeconds);
     /// The back key leaves for the level screen; other keys do nothing.
     void onKeyReleased(int keyCode) override;
 
@@ -38,7 +37,7 @@ protected:
     Sprite* nextActivityButton = nullptr;  // the dress-up has none
 
 private:
-    void leaveBy(Sprite* button, SceneFactory destination, float dipSeconds);
+    void leaveBy(Sprite* button, Destination destination, float dipSeconds);
 };
 
 }  // namespace tovaline

@@ -8,6 +8,17 @@ namespace tovaline {
 
 using namespace stagekit;
 
+/// The screens that lead to others. A screen names the next one by this, and the launch gives each its
+/// factory, so that the screens stand side by side and each needs only the kit.
+enum class Destination { Title, Levels, HairSalon, Spa, Treatment, MakeUp, DressUp };
+
+using SceneFactory = Ref<Scene> (*)();
+
+/// Says how to make a screen's scene. The launch says it for every screen.
+void setSceneFactory(Destination screen, SceneFactory factory);
+/// A new scene of the screen; null when it cannot be made, or before the launch.
+Ref<Scene> makeScene(Destination screen);
+
 /// Gives a layer class its two factories. A layer is made in two phases: the constructor leaves every
 /// member at zero, and `bool init()` builds it.
 template <class Self>

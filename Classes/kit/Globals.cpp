@@ -1,5 +1,7 @@
 #include "kit/Globals.h"
 
+#include "bridge/demoClass.h"
+
 namespace tovaline {
 
 void clearHairAndFaceFlags() {

@@ -16,8 +16,6 @@ inline int I5_Width;
 inline int I5_Height;  // how far the tall layout raises the top buttons
 inline float GlobalSizeX;
 inline float GlobalSizeY;
-/// The height that the host's banner leaves to the game, as a percentage plus 1.
-inline float ScalePixels;
 
 // The switches of the settings overlay: 1 on, 0 off.
 inline int music;

@@ -18,7 +18,7 @@ bool stampStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to, int str
         for (int step = 0; step <= last; ++step) {
             if (step % stride != 0 && step != last) continue;
             brush->setPosition(from + (to - from) * (static_cast<float>(step) / length));
-            painter.paint(*brush);
+            brush->paint(painter);
         }
     });
     return true;
@@ -31,7 +31,7 @@ void stampRoughStroke(RenderTarget* cover, Sprite* brush, Vec2 from, Vec2 to) {
         for (int step = static_cast<int>(length); step >= 0; --step) {
             brush->setPosition(step == 0 ? to : to + (from - to) * (static_cast<float>(step) / length));
             brush->setRotation(static_cast<float>(stage().decorativeChance().below(360)));
-            painter.paint(*brush);
+            brush->paint(painter);
         }
     });
 }

@@ -1,7 +1,6 @@
 // How the makeup table answers the finger.
 #include "core/Log.h"
 #include "kit/Sounds.h"
-#include "makeover/DressupNew.h"
 #include "makeover/MakeUp.h"
 
 namespace tovaline {
@@ -20,7 +19,7 @@ void MakeUp::onTouchesBegan(const Touch& touch) {
     locateInPanels(touch);
 
     tapHomeButton();
-    if (isTouching(nextActivityButton)) goNext(&DressupNew::createScene, kSlowDip);
+    if (isTouching(nextActivityButton)) goNext(Destination::DressUp, kSlowDip);
     tapPagerArrows();
     for (int category = 1; category <= categoryCount(); ++category) {
         logDebug("Selevted Panel == %d", selectedPanel);

@@ -1,7 +1,6 @@
 // From the finger to the selected tool, and the sounds that go with each.
 #include "core/Log.h"
 #include "salon/HairSalon.h"
-#include "spa/Phase5.h"
 
 namespace tovaline {
 namespace {
@@ -76,7 +75,7 @@ bool HairSalon::leaveByTopButton() {
         audio().stopAllEffects();
         goHome(kQuickDip);
     } else if (isTouching(nextActivityButton)) {
-        goNext(&Phase5::createScene, kQuickDip);
+        goNext(Destination::Spa, kQuickDip);
     } else {
         return false;
     }

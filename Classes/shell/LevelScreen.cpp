@@ -3,12 +3,6 @@
 #include "bridge/demoClass.h"
 #include "kit/Builders.h"
 #include "kit/Sounds.h"
-#include "makeover/DressupNew.h"
-#include "makeover/MakeUp.h"
-#include "salon/HairSalon.h"
-#include "shell/MainScreen.h"
-#include "spa/Phase5.h"
-#include "treatment/TreatmentView.h"
 
 namespace tovaline {
 namespace {
@@ -30,16 +24,16 @@ constexpr std::array kClouds{
 struct Door {
     const char* picture;
     Vec2 at;
-    Ref<Scene> (*open)();
+    Destination destination;
 };
 
 // `WhichLevel` counts these from 1.
 constexpr std::array kDoors{
-    Door{"levelscreen_hair_salon.png", {304, 778}, &HairSalon::createScene},
-    Door{"levelscreen_spa.png", {474, 775}, &Phase5::createScene},
-    Door{"levelscreen_treatment.png", {288, 511}, &TreatmentView::createScene},
-    Door{"levelscreen_makeup.png", {481, 511}, &MakeUp::createScene},
-    Door{"levelscreen_dressup.png", {384, 237}, &DressupNew::createScene},
+    Door{"levelscreen_hair_salon.png", {304, 778}, Destination::HairSalon},
+    Door{"levelscreen_spa.png", {474, 775}, Destination::Spa},
+    Door{"levelscreen_treatment.png", {288, 511}, Destination::Treatment},
+    Door{"levelscreen_makeup.png", {481, 511}, Destination::MakeUp},
+    Door{"levelscreen_dressup.png", {384, 237}, Destination::DressUp},
 };
 
 constexpr float kLanguageButtonScale = 0.8f;
@@ -107,7 +101,7 @@ void LevelScreen::Tap_Sound() {
 void LevelScreen::Navigate() {
     demoClass::ZYRPromotion_HideMoreButton();
     if (WhichLevel < 1 || WhichLevel > std::ssize(kDoors)) return;
-    stage().roundFadeTo(kDoors[WhichLevel - 1].open(), 0.2f);
+    stage().roundFadeTo(makeScene(kDoors[WhichLevel - 1].destination), 0.2f);
 }
 
 void LevelScreen::onTouchesBegan(const Touch& /*touch*/) {
@@ -139,14 +133,14 @@ void LevelScreen::goToTitle() {
     homeButton->run(sequence(dip(1, 0.9f), delay(1)));
     Touch_Disable();
     stopListening();
-    stage().roundFadeTo(MainScreen::createScene(), kFadeSeconds);
+    stage().roundFadeTo(makeScene(Destination::Title), kFadeSeconds);
 }
 
 // Any key counts as the back key here.
 void LevelScreen::onKeyReleased(int /*keyCode*/) {
     if (closeLanguagePopup()) return;
     shutDown();
-    stage().roundFadeTo(MainScreen::createScene(), kFadeSeconds);
+    stage().roundFadeTo(makeScene(Destination::Title), kFadeSeconds);
 }
 
 }  // namespace tovaline

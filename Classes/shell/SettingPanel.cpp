@@ -180,7 +180,7 @@ bool SettingPanel::savePicture() {
     show();
     if (title) title->ShowOnShare();
 
-    stage().runningScene()->setScaleY(ScalePixels / 100);
+    stage().runningScene()->setScaleY(bannerScale());
     return picture->save(stage().files().writableDirectory() / kSharedPicture);
 }
 

@@ -5,9 +5,16 @@
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/demoClass.h"
 #include "core/Text.h"
+#include "makeover/DressupNew.h"
+#include "makeover/MakeUp.h"
+#include "salon/HairSalon.h"
 #include "salon/HairSalonViewConfig.h"
 #include "shell/Language.h"
+#include "shell/LevelScreen.h"
+#include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
+#include "spa/Phase5.h"
+#include "treatment/TreatmentView.h"
 
 namespace tovaline {
 namespace {
@@ -39,6 +46,17 @@ void resetSkeletonKeys() {
         .flush();
 }
 
+/// The launch is the one place that knows every screen; the screens know each other by these.
+void listScreens() {
+    setSceneFactory(Destination::Title, &MainScreen::createScene);
+    setSceneFactory(Destination::Levels, &LevelScreen::createScene);
+    setSceneFactory(Destination::HairSalon, &HairSalon::createScene);
+    setSceneFactory(Destination::Spa, &Phase5::createScene);
+    setSceneFactory(Destination::Treatment, &TreatmentView::createScene);
+    setSceneFactory(Destination::MakeUp, &MakeUp::createScene);
+    setSceneFactory(Destination::DressUp, &DressupNew::createScene);
+}
+
 void classifyWindow() {
     const Size window = stage().windowSize();
     GlobalSizeX = window.width;
@@ -58,6 +76,7 @@ void writeAdDefaults() {
 
 ShellApplication::ShellApplication() {
     resetGlobals();
+    listScreens();
 }
 
 ContextAttributes ShellApplication::contextAttributes() const {

@@ -2,7 +2,6 @@
 #include "core/Log.h"
 #include "kit/QvActions.h"
 #include "spa/Phase5.h"
-#include "treatment/TreatmentView.h"
 
 namespace tovaline {
 
@@ -39,7 +38,7 @@ void Phase5::onTouchesBegan(const Touch& /*touch*/) {
         audio().stopAllEffects();
         goHome(kQuickDip);
     }
-    if (isTouching(nextActivityButton)) goNext(&TreatmentView::createScene, kQuickDip);
+    if (isTouching(nextActivityButton)) goNext(Destination::Treatment, kQuickDip);
 
     // A second finger must not take the place of the tool in hand, which would never be put back.
     if (selectedTool == kEmptyHand) {

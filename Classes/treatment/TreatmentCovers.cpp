@@ -15,7 +15,7 @@ constexpr int kCreamZ = kCreamCoverZ - 1;
 constexpr int kAboveCreamsZ = 100;
 
 void paintAll(Painter& painter, std::span<Sprite* const> sprites) {
-    for (const Sprite* sprite : sprites) painter.paint(*sprite);
+    for (const Sprite* sprite : sprites) sprite->paint(painter);
 }
 
 void bakeAll(RenderTarget* cover, std::span<Sprite* const> sprites) {

@@ -1,5 +1,4 @@
 // Picking a tool up, carrying it and putting it back.
-#include "makeover/MakeUp.h"
 #include "treatment/TreatmentLayout.h"
 #include "treatment/TreatmentView.h"
 
@@ -14,7 +13,7 @@ void TreatmentView::onTouchesBegan(const Touch& touch) {
     touchBeganPoint = swipeStartPoint = touchPoint;
 
     if (isTouching(homeButton)) goHome(kSlowDip);
-    if (isTouching(nextActivityButton)) goNext(&MakeUp::createScene, kSlowDip);
+    if (isTouching(nextActivityButton)) goNext(Destination::MakeUp, kSlowDip);
     pickFromPanel();
     startSelectedTool();
 }

@@ -14,7 +14,7 @@ Ref<Label> Label::withSystemFont(const std::string& text, const std::string& fam
 
 Label::Label(const std::string& text, const std::string& fontName, const std::filesystem::path& font,
              float size)
-    : Sprite(make<Texture>("", stage().canvas().letter(text, font, size))), text_(text) {
+    : Sprite(textureOf("", stage().canvas().letter(text, font, size))), text_(text) {
     if (!text.empty() && !texture()->bitmap()) stage().files().reportMissing(fontName);
 }
 

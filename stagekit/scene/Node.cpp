@@ -1,8 +1,43 @@
 #include "scene/Node.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "scene/Stage.h"
 
 namespace stagekit {
+namespace {
+
+struct Placed {
+    const Node* node;
+    Transform placement;
+};
+
+void collect(std::vector<Placed>& queue, const Node& node, const Transform& parent) {
+    if (!node.isVisible()) return;
+    const Transform placement = parent * node.toParent();
+    const auto& children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->zOrder() < 0; ++child) collect(queue, **child, placement);
+    queue.push_back({&node, placement});
+    for (; child != children.end(); ++child) collect(queue, **child, placement);
+}
+
+}  // namespace
+
+void Node::paint(Painter& painter) const {
+    // Kept from one call to the next for the room it has made, so that a frame costs no memory of its
+    // own. A call from inside another finds it taken, and makes its own.
+    static std::vector<Placed> spare;
+    std::vector<Placed> queue = std::exchange(spare, {});
+    collect(queue, *this, {});
+    const auto globalZ = [](const Placed& placed) { return placed.node->globalZOrder(); };
+    if (!std::ranges::is_sorted(queue, {}, globalZ)) std::ranges::stable_sort(queue, {}, globalZ);
+    for (const Placed& placed : queue) placed.node->draw(painter, placed.placement);
+    queue.clear();  // holds no node past the call
+    spare = std::move(queue);
+}
 
 Node::Node() : id_(stage().nextNodeId()) {}
 

@@ -67,6 +67,9 @@ public:
     virtual std::string_view picture() const { return {}; }
     /// Draws the node alone, given the way from its own space to the painter's.
     virtual void draw(Painter& /*painter*/, const Transform& /*placement*/) const {}
+    /// Draws the node and its visible children, by global z and then in drawing order, with the node's
+    /// own transform and not its parents'.
+    void paint(Painter& painter) const;
 
     // The tree. Children draw by z, then in the order in which they were added or reordered; those
     // with a negative z draw behind their parent.

@@ -1,6 +1,6 @@
 #include "scene/ParticleSystem.h"
 
-#include "scene/Painter.h"
+#include "drawing/Painter.h"
 #include "scene/Stage.h"
 
 namespace stagekit {

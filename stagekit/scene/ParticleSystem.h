@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Random.h"
+#include "drawing/Texture.h"
 #include "scene/Node.h"
 #include "scene/ParticleStyle.h"
-#include "scene/Texture.h"
 
 namespace stagekit {
 

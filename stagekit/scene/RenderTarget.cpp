@@ -35,7 +35,7 @@ void RenderTarget::drawInto(const std::function<void(Painter&)>& drawing) {
 
 void RenderTarget::bake(std::initializer_list<const Node*> nodes) {
     drawInto([nodes](Painter& painter) {
-        for (const Node* node : nodes) painter.paint(*node);
+        for (const Node* node : nodes) node->paint(painter);
     });
 }
 

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "scene/Painter.h"
+#include "drawing/Painter.h"
+#include "scene/Node.h"
 
 namespace stagekit {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "drawing/Painter.h"
 #include "motion/Actions.h"
-#include "scene/Painter.h"
 
 namespace stagekit {
 namespace {

@@ -1,7 +1,7 @@
 #include "scene/Skeleton.h"
 
 #include "core/Log.h"
-#include "scene/Painter.h"
+#include "drawing/Painter.h"
 #include "scene/Stage.h"
 
 namespace stagekit {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/Texture.h"
+#include "drawing/Texture.h"
 
 namespace stagekit {
 

@@ -1,6 +1,6 @@
 #include "scene/Sprite.h"
 
-#include "scene/Painter.h"
+#include "drawing/Painter.h"
 
 namespace stagekit {
 

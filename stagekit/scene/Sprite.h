@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "drawing/Texture.h"
 #include "scene/Node.h"
-#include "scene/Texture.h"
+#include "scene/Pictures.h"
 
 namespace stagekit {
 

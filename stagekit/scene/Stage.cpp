@@ -57,6 +57,7 @@ void runOnGameThread(std::function<void()> work) {
 
 Stage::Stage(Platform platform)
     : platform_(std::move(platform)),
+      textures_(platform_.files),
       settings_(files().writableDirectory() / "settings.xml"),
       chance_(platform_.seed),
       decorativeChance_(~platform_.seed) {
@@ -74,6 +75,7 @@ Stage::~Stage() {
 void Stage::openView(const std::string& name) {
     canvas_ =
         platform_.openView(name, App::current() ? App::current()->contextAttributes() : ContextAttributes{});
+    textures_.drawOn(*canvas_);
 }
 
 Size Stage::windowSize() const {
@@ -149,8 +151,16 @@ void Stage::draw() {
     if (!painter_ || !painter_->paintsOnto(*canvas_, windowSize(), frame.size())) {
         painter_.emplace(*canvas_, windowSize(), frame.size());
     }
-    painter_->paint(*running_);
+    running_->paint(*painter_);
     painter_->finish();
+}
+
+Ref<Texture> loadTexture(const std::string& name) {
+    return stage().textures().load(name);
+}
+
+Ref<Texture> textureOf(const std::string& name, const Image& image) {
+    return make<Texture>(stage().textures(), name, image);
 }
 
 }  // namespace stagekit

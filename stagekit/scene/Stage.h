@@ -8,10 +8,11 @@
 
 #include "core/Letterbox.h"
 #include "core/Random.h"
+#include "drawing/Painter.h"
+#include "drawing/Texture.h"
 #include "input/Dispatcher.h"
 #include "scene/Layer.h"
-#include "scene/Painter.h"
-#include "scene/Texture.h"
+#include "scene/Pictures.h"
 #include "services/Audio.h"
 #include "services/Files.h"
 #include "services/Host.h"

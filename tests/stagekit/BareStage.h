@@ -62,7 +62,7 @@ protected:
     void nextFrame() { bare.advance(); }
 
     static Ref<Sprite> square(int side, Vec2 position, Pixel fill = kRed) {
-        auto sprite = make<Sprite>(make<Texture>("square", Image(side, side, fill)));
+        auto sprite = make<Sprite>(textureOf("square", Image(side, side, fill)));
         sprite->setPosition(position);
         return sprite;
     }

@@ -1,4 +1,4 @@
-#include "scene/Pages.h"
+#include "drawing/Pages.h"
 
 #include <algorithm>
 #include <optional>

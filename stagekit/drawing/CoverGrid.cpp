@@ -1,4 +1,4 @@
-#include "scene/CoverGrid.h"
+#include "drawing/CoverGrid.h"
 
 #include <algorithm>
 #include <cmath>

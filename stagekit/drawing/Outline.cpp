@@ -1,4 +1,4 @@
-#include "scene/Outline.h"
+#include "drawing/Outline.h"
 
 #include <algorithm>
 #include <array>

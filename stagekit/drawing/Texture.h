@@ -7,21 +7,26 @@
 #include <vector>
 
 #include "core/Ref.h"
-#include "scene/Decoder.h"
-#include "scene/Pages.h"
+#include "drawing/Decoder.h"
+#include "drawing/Pages.h"
 #include "services/Canvas.h"
+#include "services/Files.h"
 #include "services/Plist.h"
 
 namespace stagekit {
 
+class TextureCache;
+
 /// A picture to draw. One pixel is one design unit.
 class Texture : public Counted {
 public:
-    /// An empty image gives a texture without size, which draws nothing.
-    Texture(std::string name, const Image& image);
+    /// A picture made in memory, placed by the cache. An empty image gives a texture without size,
+    /// which draws nothing.
+    Texture(TextureCache& cache, std::string name, const Image& image);
     /// A picture that is still being decoded, with the size that its file gives and the place that its
-    /// pixels will take.
-    Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding, BitmapPart place);
+    /// pixels will take. The cache must outlive the decoding.
+    Texture(TextureCache& cache, std::string name, Size size, std::shared_ptr<Decoding> decoding,
+            BitmapPart place);
     /// A picture that cannot be read, with the size that it was made with: a control that shows it still
     /// takes touches where it stands, and draws nothing.
     Texture(std::string name, Size size) : name_(std::move(name)), size_(size) {}
@@ -60,6 +65,7 @@ private:
     void keep(Picture picture);
 
     std::string name_;
+    TextureCache* cache_ = nullptr;  // while it is decoded
     std::shared_ptr<Decoding> decoding_;
     Size size_;
     BitmapPart part_;
@@ -69,6 +75,12 @@ private:
 /// Loads each picture once. Whoever holds a texture keeps it when the cache lets go.
 class TextureCache {
 public:
+    /// Reads the pictures from `files`, and reports there those that are missing or broken.
+    explicit TextureCache(Files& files) : files_(files) {}
+    /// Where the pictures are drawn. It comes with the window, before any picture is loaded, and must
+    /// outlive all that holds its bitmaps.
+    void drawOn(Canvas& canvas) { canvas_ = &canvas; }
+
     /// Never null: a missing or broken picture is reported and comes back empty.
     Ref<Texture> load(const std::string& name);
 
@@ -96,12 +108,16 @@ public:
     void keepTargetsReady(Size size, int count);
 
 private:
+    friend class Texture;
+
     Ref<Texture> startLoading(const std::string& name);
     /// The size that a picture was made with, as the list beside the pictures gives it; none when the
     /// list does not name it.
     Size shippedSize(const std::string& name);
     std::unique_ptr<Bitmap> makeTarget(Size size);
 
+    Files& files_;
+    Canvas* canvas_ = nullptr;
     Pages pages_;
     /// Read when a picture first turns out unreadable.
     std::optional<Plist> shippedSizes_;
@@ -113,8 +129,5 @@ private:
     std::vector<Texture*> decoding_;
     Decoder decoder_;
 };
-
-/// A picture from the stage's cache.
-Ref<Texture> loadTexture(const std::string& name);
 
 }  // namespace stagekit

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "core/Crew.h"
-#include "scene/CoverGrid.h"
-#include "scene/Painter.h"
+#include "drawing/CoverGrid.h"
+#include "drawing/Painter.h"
 #include "stagekit/BareStage.h"
 
 namespace stagekit {
@@ -118,13 +118,16 @@ struct Overdrawing : BareStage {
     }
     bool isDrawn(const Sprite& sprite) {
         TintRecorder recorder;
-        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        {
+        Painter painter(recorder, {100, 100}, {100, 100});
+        scene->paint(painter);
+    }
         return recorder.drew(Pixel::of(sprite.color(), sprite.opacity()));
     }
     /// Whether the window shows any of the square. A picture of its own puts it in a batch of its own,
     /// where nothing is left out.
     bool shows(const std::vector<Cover>& covers) {
-        Sprite* square = build(covers, make<Texture>("same", framed()));
+        Sprite* square = build(covers, textureOf("same", framed()));
         bare.draw();
         const Image with = bare.canvas().read();
         square->hide();
@@ -132,7 +135,7 @@ struct Overdrawing : BareStage {
         return bare.canvas().read().pixels != with.pixels;
     }
 
-    Ref<Texture> picture = make<Texture>("framed", framed());
+    Ref<Texture> picture = textureOf("framed", framed());
 };
 
 // A pile is searched by a crew of threads, and what they found is used as soon as the search returns.
@@ -218,7 +221,10 @@ TEST_F(Overdrawing, ASquareThatShowsInPartIsDrawnOnlyWhereItMayShow) {
     const auto drawnArea = [&](const std::vector<Cover>& covers) {
         build(covers, picture);
         TintRecorder recorder;
-        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        {
+        Painter painter(recorder, {100, 100}, {100, 100});
+        scene->paint(painter);
+    }
         return recorder.areaOf(Pixel::of(kSquare));
     };
     const std::vector<Cover> cover{{"a cover of its left part", {36, 50}, {1.5f, 1.5f}}};
@@ -250,7 +256,10 @@ TEST_F(Overdrawing, TheCanvasStartsOnABackdropAtOnceAndOnWhatLiesUnderAPileBefor
         }
         if (hasBackdrop) add({"a backdrop", {50, 50}, {5, 5}, 0, kOpaque, kReplace}, picture)->setZOrder(-2);
         TintRecorder recorder;
-        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        {
+            Painter painter(recorder, {100, 100}, {100, 100});
+            scene->paint(painter);
+        }
         EXPECT_EQ(recorder.startedAfter, startedAfter) << name;
     }
 }
@@ -266,7 +275,10 @@ TEST_F(Overdrawing, ABatchOfManyTrianglesIsHandedOverInPartsInItsOrder) {
         tints.push_back(Pixel::of(color));
     }
     TintRecorder recorder;
-    Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+    {
+        Painter painter(recorder, {100, 100}, {100, 100});
+        scene->paint(painter);
+    }
 
     std::vector<Pixel> drawn = recorder.triangles;
     drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
@@ -295,8 +307,8 @@ TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
         }
     }
     constexpr int kDiscs = 1000;
-    const Ref<Texture> one = make<Texture>("disc", disc);
-    const Ref<Texture> other = make<Texture>("disc too", disc);
+    const Ref<Texture> one = textureOf("disc", disc);
+    const Ref<Texture> other = textureOf("disc too", disc);
     const auto pile = [&](bool sharesPicture, bool isTurned) {
         for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
         std::mt19937 chance(3);
@@ -318,7 +330,10 @@ TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
         EXPECT_EQ(batched.pixels, alone.pixels) << (isTurned ? "turned" : "upright");
 
         TintRecorder recorder;
-        Painter(recorder, {100, 100}, {100, 100}).paint(*scene);
+        {
+        Painter painter(recorder, {100, 100}, {100, 100});
+        scene->paint(painter);
+    }
         int drawn = 0;
         for (const Ref<Node>& child : scene->children()) drawn += recorder.drew(Pixel::of(child->color()));
         EXPECT_LT(drawn, kDiscs * 3 / 4);

@@ -1,4 +1,4 @@
-#include "scene/PictureParts.h"
+#include "drawing/PictureParts.h"
 
 #include <algorithm>
 

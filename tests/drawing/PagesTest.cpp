@@ -1,6 +1,6 @@
 // Small pictures share bitmaps. Each must still show exactly its own pixels, and the space must come
 // back when pictures go, however they come and go.
-#include "scene/Outline.h"
+#include "drawing/Outline.h"
 #include "scene/RenderTarget.h"
 #include "stagekit/BareStage.h"
 
@@ -13,7 +13,7 @@ struct SharedPages : BareStage {
     static constexpr Pixel kWhite{255, 255, 255, 255};
 
     static Ref<Texture> plain(Pixel fill, int side = 8) {
-        return make<Texture>("plain", Image(side, side, fill));
+        return textureOf("plain", Image(side, side, fill));
     }
 };
 

@@ -1,10 +1,10 @@
-#include "scene/Painter.h"
+#include "drawing/Painter.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "scene/Outline.h"
-#include "scene/Polygons.h"
+#include "drawing/Outline.h"
+#include "drawing/Polygons.h"
 
 namespace stagekit {
 namespace {
@@ -35,24 +35,6 @@ Painter::Painter(Canvas& canvas, Size area, Size pixels)
       pixels_(pixels),
       pixelsPerUnit_{pixels.width / area.width, pixels.height / area.height},
       overdraw_(pixels) {}
-
-void Painter::paint(const Node& node) {
-    queue_.clear();
-    collect(node, {});
-    const auto globalZ = [](const Placed& placed) { return placed.node->globalZOrder(); };
-    if (!std::ranges::is_sorted(queue_, {}, globalZ)) std::ranges::stable_sort(queue_, {}, globalZ);
-    for (const Placed& placed : queue_) placed.node->draw(*this, placed.placement);
-}
-
-void Painter::collect(const Node& node, const Transform& parent) {
-    if (!node.isVisible()) return;
-    const Transform placement = parent * node.toParent();
-    const auto& children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->zOrder() < 0; ++child) collect(**child, placement);
-    queue_.push_back({&node, placement});
-    for (; child != children.end(); ++child) collect(**child, placement);
-}
 
 void Painter::drawPicture(const Texture& texture, const Transform& placement, Size size, Pixel tint,
                           Blend blend, const Rect& part) {
@@ -144,10 +126,9 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
     overdraw_.addItem(inPixels, vertices_.size(), corners_.size());
 }
 
-// Nothing of this frame is held on to: its nodes and bitmaps may be gone by the next.
+// Nothing of this frame is held on to: its pictures and bitmaps may be gone by the next.
 void Painter::finish() {
     flush();
-    queue_.clear();
     bitmap_ = nullptr;
     inked_ = {};
     hasDrawnBatch_ = false;

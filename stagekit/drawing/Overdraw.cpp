@@ -1,4 +1,4 @@
-#include "scene/Overdraw.h"
+#include "drawing/Overdraw.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/Crew.h"
-#include "scene/Polygons.h"
+#include "drawing/Polygons.h"
 
 namespace stagekit {
 namespace {

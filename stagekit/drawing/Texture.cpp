@@ -1,8 +1,6 @@
-#include "scene/Texture.h"
+#include "drawing/Texture.h"
 
 #include <algorithm>
-
-#include "scene/Stage.h"
 
 namespace stagekit {
 
@@ -19,14 +17,19 @@ Size sizeOf(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(std::string name, const Image& image) : name_(std::move(name)) {
+Texture::Texture(TextureCache& cache, std::string name, const Image& image) : name_(std::move(name)) {
     if (image.isEmpty()) return;
-    part_ = stage().textures().place(image);
+    part_ = cache.place(image);
     keep(describe(image));
 }
 
-Texture::Texture(std::string name, Size size, std::shared_ptr<Decoding> decoding, BitmapPart place)
-    : name_(std::move(name)), decoding_(std::move(decoding)), size_(size), part_(std::move(place)) {}
+Texture::Texture(TextureCache& cache, std::string name, Size size, std::shared_ptr<Decoding> decoding,
+                 BitmapPart place)
+    : name_(std::move(name)),
+      cache_(&cache),
+      decoding_(std::move(decoding)),
+      size_(size),
+      part_(std::move(place)) {}
 
 bool Texture::isDecoded() const {
     return !decoding_ || decoding_->isDone();
@@ -37,12 +40,13 @@ void Texture::finishDecoding() {
     Picture picture = std::exchange(decoding_, nullptr)->take();
     // A picture that did not decode to the size of its header gives its place back.
     if (sizeOf(picture.image) == std::exchange(size_, {})) {
-        stage().textures().fill(part_, picture.image);
+        cache_->fill(part_, picture.image);
     } else {
         part_ = {};
     }
     keep(std::move(picture));
-    if (!part_.bitmap()) stage().files().reportMissing(name_);
+    if (!part_.bitmap()) cache_->files_.reportMissing(name_);
+    cache_ = nullptr;
 }
 
 void Texture::keep(Picture picture) {
@@ -60,16 +64,16 @@ Ref<Texture> TextureCache::load(const std::string& name) {
 // The file is read and its header checked at once, so that a sprite knows its size when it is made and
 // a missing or cut-off picture is reported as it is asked for. Only the pixels come later.
 Ref<Texture> TextureCache::startLoading(const std::string& name) {
-    std::string png = stage().files().read(name);
-    const Size size = stage().canvas().measurePng(png);
+    std::string png = files_.read(name);
+    const Size size = canvas_->measurePng(png);
     if (size == Size{}) {
-        stage().files().reportMissing(name);
+        files_.reportMissing(name);
         return make<Texture>(name, shippedSize(name));
     }
     BitmapPart place =
-        pages_.reserve(stage().canvas(), static_cast<int>(size.width), static_cast<int>(size.height));
+        pages_.reserve(*canvas_, static_cast<int>(size.width), static_cast<int>(size.height));
     auto texture =
-        make<Texture>(name, size, decoder_.start(std::move(png), stage().canvas()), std::move(place));
+        make<Texture>(*this, name, size, decoder_.start(std::move(png), *canvas_), std::move(place));
     decoding_.push_back(texture.get());
     return texture;
 }
@@ -81,7 +85,7 @@ void TextureCache::clear() {
 }
 
 Size TextureCache::shippedSize(const std::string& name) {
-    if (!shippedSizes_) shippedSizes_ = Plist::parse(stage().files().read(kPictureSizes));
+    if (!shippedSizes_) shippedSizes_ = Plist::parse(files_.read(kPictureSizes));
     const Plist& sides = (*shippedSizes_)[name];
     const Size size{sides.at(0).number(), sides.at(1).number()};
     const auto isUsable = [](float side) { return side >= 1 && side <= kLargestSide; };
@@ -89,11 +93,11 @@ Size TextureCache::shippedSize(const std::string& name) {
 }
 
 BitmapPart TextureCache::place(const Image& image) {
-    return pages_.place(stage().canvas(), image);
+    return pages_.place(*canvas_, image);
 }
 
 void TextureCache::fill(BitmapPart& part, const Image& image) {
-    Pages::fill(stage().canvas(), part, image);
+    Pages::fill(*canvas_, part, image);
 }
 
 void TextureCache::dropUnused() {
@@ -135,13 +139,9 @@ void TextureCache::keepTargetsReady(Size size, int count) {
 }
 
 std::unique_ptr<Bitmap> TextureCache::makeTarget(Size size) {
-    auto bitmap = stage().canvas().makeTarget(static_cast<int>(size.width), static_cast<int>(size.height));
+    auto bitmap = canvas_->makeTarget(static_cast<int>(size.width), static_cast<int>(size.height));
     if (bitmap) targetsMade_.push_back(size);
     return bitmap;
-}
-
-Ref<Texture> loadTexture(const std::string& name) {
-    return stage().textures().load(name);
 }
 
 }  // namespace stagekit

@@ -17,7 +17,7 @@ struct Drawing : BareStage {
     static Ref<Sprite> cornerPiece(Vec2 position) {
         Image image(20, 20);
         for (std::ptrdiff_t row = 0; row < 10; ++row) std::fill_n(image.pixels.begin() + row * 20, 10, kRed);
-        auto sprite = make<Sprite>(make<Texture>("corner", image));
+        auto sprite = make<Sprite>(textureOf("corner", image));
         sprite->setPosition(position);
         return sprite;
     }

@@ -4,17 +4,16 @@
 #include <span>
 #include <vector>
 
-#include "scene/Node.h"
-#include "scene/Overdraw.h"
-#include "scene/Texture.h"
+#include "drawing/Overdraw.h"
+#include "drawing/Texture.h"
 
 namespace stagekit {
 
 /// The whole of a picture, as a part of itself.
 inline constexpr Rect kWholePicture{0, 0, 1, 1};
 
-/// Turns nodes into triangles and hands them to the canvas in as few batches as their order allows.
-/// Without a graphics card a frame costs what it covers, so it draws nothing that cannot show.
+/// Turns pictures and quads into triangles and hands them to the canvas in as few batches as their order
+/// allows. Without a graphics card a frame costs what it covers, so it draws nothing that cannot show.
 class Painter {
 public:
     /// Paints a space of `area` design units onto the `pixels` that the canvas is aimed at.
@@ -23,8 +22,6 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Draws a node and its visible children with the node's own transform, not its parents'.
-    void paint(const Node& node);
     /// Hands all that was painted to the canvas and starts a new picture, keeping the painter's room
     /// for the next, so that a frame costs no memory of its own.
     void finish();
@@ -48,18 +45,12 @@ public:
     const Rect& inked() const { return inked_; }
 
 private:
-    struct Placed {
-        const Node* node;
-        Transform placement;
-    };
-
     struct Corner {
         Vec2 at;
         Vec2 source;  // in fractions of the bitmap, from its top left
         Pixel tint;
     };
 
-    void collect(const Node& node, const Transform& parent);
     void drawOutline(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend);
     void describeLast(const Texture& texture, const Transform& placement, Size size, Pixel tint, Blend blend,
                       const Rect& part);
@@ -83,7 +74,6 @@ private:
     // Whether this picture has handed the canvas a batch yet, and whether it has one that waits.
     bool hasDrawnBatch_ = false;
     bool hasUnstarted_ = false;
-    std::vector<Placed> queue_;
 
     // The batch that is being filled.
     Bitmap* bitmap_ = nullptr;

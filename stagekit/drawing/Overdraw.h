@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "scene/CoverGrid.h"
-#include "scene/Texture.h"
+#include "drawing/CoverGrid.h"
+#include "drawing/Texture.h"
 #include "services/Canvas.h"
 
 namespace stagekit {

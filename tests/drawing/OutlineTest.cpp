@@ -1,7 +1,7 @@
 // A picture is drawn inside its outline only, so the outline must never cut what the picture shows.
 #include <functional>
 
-#include "scene/Outline.h"
+#include "drawing/Outline.h"
 #include "scene/RenderTarget.h"
 #include "stagekit/BareStage.h"
 
@@ -135,7 +135,7 @@ struct Outlines : BareStage {
 TEST_F(Outlines, ThePictureLooksAsItDidInsideItsBox) {
     for (const Shape& shape : shapes()) {
         SCOPED_TRACE(shape.name);
-        const auto texture = make<Texture>("shape", shape.image);
+        const auto texture = textureOf("shape", shape.image);
         // Drawn in parts, a picture keeps to the boxes of the parts.
         const Image outlined = paint(texture, {kWholePicture});
         const Image boxed = paint(

@@ -1,10 +1,10 @@
-#include "scene/Decoder.h"
+#include "drawing/Decoder.h"
 
 #include <algorithm>
 #include <span>
 
-#include "scene/Outline.h"
-#include "scene/PictureParts.h"
+#include "drawing/Outline.h"
+#include "drawing/PictureParts.h"
 
 namespace stagekit {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/Polygons.h"
+#include "drawing/Polygons.h"
 
 #include <algorithm>
 

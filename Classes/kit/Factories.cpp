@@ -1,0 +1,21 @@
+#include "kit/Factories.h"
+
+#include <array>
+
+namespace tovaline {
+namespace {
+
+std::array<SceneFactory, static_cast<std::size_t>(Destination::DressUp) + 1> factories{};
+
+}  // namespace
+
+void setSceneFactory(Destination screen, SceneFactory factory) {
+    factories.at(static_cast<std::size_t>(screen)) = factory;
+}
+
+Ref<Scene> makeScene(Destination screen) {
+    const SceneFactory factory = factories.at(static_cast<std::size_t>(screen));
+    return factory ? factory() : nullptr;
+}
+
+}  // namespace tovaline
