@@ -6,15 +6,21 @@ from typing import NamedTuple
 class Line(NamedTuple):
     sentence: str
     within: float = 3.0  # seconds that the game leaves for it; a longer line is an error
-    pace: float = 0.92  # a little slower than the model reads, for young listeners
+    pace: float = 0.92  # a little slower than the model reads, for young listeners; 1 is its own
 
 
-# Words that the synthesiser would get wrong, in its own notation: ((phones) stress) for each syllable.
-PRONUNCIATIONS = {
-    "tovaline": "((t ow) 1) ((v ax) 0) ((l iy n) 1)",
+# What the reader would get wrong, and what to give it instead: other text, or espeak-ng's phonemes in [[ ]]
+# with ˈ before a stressed syllable.
+READINGS = {
+    "Tovaline": "[[ tˈəʊvəlˈiːn ]]",
+    "Wow!": "Wowww.",  # Exclaimed and short, it comes out nearer "well".
+    "shower": "[[ ʃˈaʊəɹ ]]",  # The reader's phonemes are British, and "shower" loses its r to "show".
+    "Wipe my": "Wipe, my",  # Said in one breath, "wipe" blurs into "like",
+    "Comb my": "Comb, my",  # and "comb" into "call".
+    "hairstyle": "hair style",
+    "eye shadow": "[[ ˈaɪ ʃˈadoʊ ]]",  # with an American o, or it is an "ice shadow"
 }
 
-# A comma after an opening word gives no pause; an exclamation mark does.
 LINES = {
     "TOVALINE.mp3": Line("Tovaline!", within=2.9, pace=0.65),
 
@@ -25,7 +31,7 @@ LINES = {
     "SPLENDED .mp3": Line("Splendid!", pace=0.8),
     "TERRIFIC .mp3": Line("Terrific!", pace=0.8),
     "THIS IS AWESOME .mp3": Line("This is awesome!"),
-    "WOW .mp3": Line("Wow!", pace=0.7),
+    "WOW .mp3": Line("Wow!", pace=0.8),
 
     # Hair salon
     "I NEED TO TAKE UP THE HAIR TREATMENT.mp3": Line("I need a hair treatment. Will you help me?", within=4),
@@ -43,17 +49,17 @@ LINES = {
     "USE THE RAZER CAREFULLY .mp3": Line("Use the razor carefully."),
 
     # Spa
-    "TIME TO TAKE UP THE SPA TREATMENT.mp3": Line("It's time for a spa treatment!", within=2.5),
+    "TIME TO TAKE UP THE SPA TREATMENT.mp3": Line("It's time for a spa treatment!", within=2.5, pace=0.85),
     "APPLY THE FACE MASK .mp3": Line("Let's put on the face mask!"),
     "IT'S SHOWER TIME .mp3": Line("It's shower time!"),
     "WIPE OFF THE FACE NICELY.mp3": Line("Wipe my face gently, please."),
     "USE THE SHOWER AGAIN .mp3": Line("Let's use the shower again!"),
     "WOW COOL SHOWER .mp3": Line("Wow! Cool shower!", within=1.8),
-    "NEED TO CLEAN MY FACE .mp3": Line("I need to clean my face.", within=1.8),
+    "NEED TO CLEAN MY FACE .mp3": Line("I need to clean my face.", within=1.8, pace=1.25),
     "REMOVE ALL THE PIMPLES .mp3": Line("Let's remove all the pimples!"),
     "NO MORE MARKS ON MY FACE.mp3": Line("No more marks on my face!"),
     "REMOVE THE DARK CIRCLES .mp3": Line("Let's remove the dark circles!"),
-    "SHAPE UP THE EYE BROWS .mp3": Line("Let's shape my eyebrows!"),
+    "SHAPE UP THE EYE BROWS .mp3": Line("Let's shape my eyebrows!", pace=0.85),
     "I LOVE TO TAKE THE STEAM .mp3": Line("I love the warm steam!"),
     "FEELING FRESH .mp3": Line("I'm feeling fresh!"),
     "OH NO NO MORE BLACK HEADS.mp3": Line("Oh! No more blackheads!"),
@@ -79,8 +85,8 @@ LINES = {
     "TIME TO GET READY NOW.mp3": Line("It's time to get ready now!", within=2),
     "makeup_vocal0.mp3": Line("Pick a hairstyle!", within=1.5),
     "makeup_vocal1.mp3": Line("Choose my eye color!", within=1.5),
-    "makeup_vocal2.mp3": Line("Let's add some blush!", within=1.5),
-    "makeup_vocal3.mp3": Line("Pick my eyelashes!", within=1.5),
+    "makeup_vocal2.mp3": Line("Let's add some blush!", within=1.5, pace=1.05),
+    "makeup_vocal3.mp3": Line("Pick my eyelashes!", within=1.5, pace=1),
     "makeup_vocal4.mp3": Line("Try some eye shadow!", within=1.5),
     "makeup_vocal5.mp3": Line("Choose a lipstick!", within=1.5),
     "makeup_vocal6.mp3": Line("Pick some earrings!", within=1.5),
@@ -100,9 +106,9 @@ LINES = {
 
     # Dress-up, whose invitations have the same 1.5 s.
     "TIME TO GET READY.mp3": Line("Time to get ready! Let's dress up!"),
-    "Vocal_1.mp3": Line("Choose my hairstyle!", within=1.5),
+    "Vocal_1.mp3": Line("Choose my hairstyle!", within=1.5, pace=1.05),
     "Vocal_2.mp3": Line("Pick a necklace!", within=1.5),
     "Vocal_3.mp3": Line("Pick a pretty dress!", within=1.5),
-    "Vocal_4.mp3": Line("Let's try on shoes!", within=1.5),
-    "Vocal_5.mp3": Line("Choose my earrings!", within=1.5),
+    "Vocal_4.mp3": Line("Let's try on shoes!", within=1.5, pace=1.2),
+    "Vocal_5.mp3": Line("Choose my earrings!", within=1.5, pace=0.97),
 }
