@@ -5,7 +5,9 @@
 namespace tovaline {
 namespace {
 
-std::array<SceneFactory, static_cast<std::size_t>(Destination::DressUp) + 1> factories{};
+// The dress-up is the last destination.
+constexpr auto kDestinations = static_cast<std::size_t>(Destination::DressUp) + 1;
+std::array<SceneFactory, kDestinations> factories{};
 
 }  // namespace
 

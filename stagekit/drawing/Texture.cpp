@@ -8,8 +8,6 @@ namespace {
 
 /// Lists the size of every picture that ships.
 constexpr const char* kPictureSizes = "PictureSizes.plist";
-/// No picture of the game is larger, and no file may make the game take a larger one.
-constexpr float kLargestSide = 4096;
 
 Size sizeOf(const Image& image) {
     return {static_cast<float>(image.width), static_cast<float>(image.height)};
@@ -88,7 +86,7 @@ Size TextureCache::shippedSize(const std::string& name) {
     if (!shippedSizes_) shippedSizes_ = Plist::parse(files_.read(kPictureSizes));
     const Plist& sides = (*shippedSizes_)[name];
     const Size size{sides.at(0).number(), sides.at(1).number()};
-    const auto isUsable = [](float side) { return side >= 1 && side <= kLargestSide; };
+    const auto isUsable = [](float side) { return side >= 1 && side <= kLargestPictureSide; };
     return isUsable(size.width) && isUsable(size.height) ? size : Size{};
 }
 

@@ -72,10 +72,10 @@ bool isWholePng(std::string_view bytes) {
 bool hasUsableSize(std::string_view bytes) {
     constexpr std::size_t kType = 12;  // after the signature and the first chunk's length
     constexpr std::size_t kSize = kType + 4;
-    constexpr Uint32 kLargestSide = 4096;
     std::array<Uint32, 2> size{};
     if (bytes.size() < kSize + sizeof size || bytes.substr(kType, 4) != "IHDR") return false;
     std::memcpy(size.data(), &bytes[kSize], sizeof size);
+    constexpr auto kLargestSide = static_cast<Uint32>(kLargestPictureSide);
     return SDL_SwapBE32(size[0]) <= kLargestSide && SDL_SwapBE32(size[1]) <= kLargestSide;
 }
 

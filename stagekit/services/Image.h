@@ -7,6 +7,10 @@
 
 namespace stagekit {
 
+/// No picture of the game is larger along either side, and no file may make the game take a larger one:
+/// a few bytes of header could otherwise cost a gigabyte.
+inline constexpr int kLargestPictureSide = 4096;
+
 /// Pixels in memory, row by row from the top.
 struct Image {
     int width = 0;
