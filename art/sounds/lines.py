@@ -12,7 +12,7 @@ class Line(NamedTuple):
 # What the reader would get wrong, and what to give it instead: other text, or espeak-ng's phonemes in [[ ]]
 # with ˈ before a stressed syllable.
 READINGS = {
-    "Tovaline": "[[ tˈəʊvəlˈiːn ]]",
+    "Tovaline": "[[ tˈoʊvɑːlˈiːn ]]",  # a full middle vowel, or she is heard as "Tove Rowling"
     "Wow!": "Wowww.",  # Exclaimed and short, it comes out nearer "well".
     "shower": "[[ ʃˈaʊəɹ ]]",  # The reader's phonemes are British, and "shower" loses its r to "show".
     "Wipe my": "Wipe, my",  # Said in one breath, "wipe" blurs into "like",
@@ -22,7 +22,7 @@ READINGS = {
 }
 
 LINES = {
-    "TOVALINE.mp3": Line("Tovaline!", within=2.9, pace=0.65),
+    "TOVALINE.mp3": Line("Tovaline!", within=2.9, pace=0.7),
 
     # Praise
     "COOL .mp3": Line("That's cool!"),

@@ -45,16 +45,17 @@ def speak(line):
                              str(PITCH)], input=sentence.encode(), capture_output=True, check=True,
                             env=tools.limited_threads()).stdout
     rate, *speech = np.frombuffer(output, np.float32).astype(float)
-    return _trimmed(_brightened(_resampled(np.array(speech), rate)))
+    return _trimmed(_without_boom(_resampled(np.array(speech), rate)))
 
 
 def _resampled(speech, rate):
     return np.fft.irfft(np.fft.rfft(speech), round(len(speech) * RATE / rate))
 
 
-def _brightened(speech):
-    """Less boom and more consonant, so that the words carry on a small loudspeaker."""
-    return band(speech, 150, 10000) + 0.9 * band(speech, 700, 6000)
+def _without_boom(speech):
+    """What lies below her voice's lowest pitch is only rumble to a small loudspeaker. Lifting the consonants
+    as well, by 5 dB from 700 Hz to 6 kHz, did nothing for whisper and cost pocketsphinx 4 % of the words."""
+    return band(speech, 150, 10000)
 
 
 def _trimmed(speech):
