@@ -7,6 +7,10 @@ Run by art/listen inside the voice's venv (see tools.py), with folders of MP3s n
 Each folder gets a table of its lines and a summary; the summaries of all folders close the report, side
 by side. A word is right when the recogniser heard it where the sentence has it, after case, punctuation,
 numbers and the splitting of compounds ("eye shadow", "eyeshadow") are set aside.
+
+Each file is heard at the level it is shipped at. pocketsphinx hears quieter files better: at a quarter of
+their amplitude, the lines of the Festival voice gain 6 % of the words and the neural voice's 14 %. Compare
+folders by their figures at the same level, never against a figure measured some other way.
 """
 
 import re
