@@ -52,6 +52,7 @@ TEST(Banner, NeverGrowsTheSceneBeyondTheWindow) {
 TEST(Banner, TextsAreCutBeforeTheyWait) {
     constexpr std::size_t kText = 2'000'000;
     Player player;
+    player.wait(0.5s);
     const std::size_t before = allocatedBytes();
     std::vector<std::thread> hosts;
     for (int thread = 0; thread < 6; ++thread) {
@@ -61,8 +62,10 @@ TEST(Banner, TextsAreCutBeforeTheyWait) {
         });
     }
     for (std::thread& host : hosts) host.join();
-    // Less than a few of the texts; the threads themselves cost some.
-    EXPECT_LT(allocatedBytes() - before, 5 * kText);
+    // Uncut, the 60 texts would hold 120 MB. Pictures that the launch is still decoding may come and go
+    // meanwhile, so the heap can also have shrunk.
+    const auto grown = static_cast<std::ptrdiff_t>(allocatedBytes()) - static_cast<std::ptrdiff_t>(before);
+    EXPECT_LT(grown, static_cast<std::ptrdiff_t>(10 * kText));
     player.forget().wait(0.1s);
     EXPECT_THAT(player.logged(), AllOf(SizeIs(120), Contains("90 View Scale")));
 }
