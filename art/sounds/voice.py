@@ -32,6 +32,7 @@ MODEL = tools.CACHE / "en_US-ljspeech-medium.onnx"
 # recogniser a sixth of the words it understood, so they stay the reader's.
 PITCH = 1.2
 SILENCE = gain(-40)  # of the loudest 10 ms
+EDGE = 0.04  # seconds of the silence kept at either end, over which the line fades in and out
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
@@ -63,7 +64,7 @@ def _trimmed(speech):
     out over what is left of the silence, so that neither end clicks."""
     level = np.sqrt(np.convolve(speech**2, np.hanning(samples(0.01)), "same"))
     heard = np.flatnonzero(level > SILENCE * np.max(level))
-    return faded(speech[max(0, heard[0] - samples(0.04)):heard[-1] + samples(0.04)], 0.04, 0.04)
+    return faded(speech[max(0, heard[0] - samples(EDGE)):heard[-1] + samples(EDGE)], EDGE, EDGE)
 
 
 def _ready():

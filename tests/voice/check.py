@@ -15,6 +15,8 @@ BITRATES = {1: (0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320
             2: (0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160)}
 SAMPLE_RATES = {1: (44100, 48000, 32000), 2: (22050, 24000, 16000), 2.5: (11025, 12000, 8000)}
 VERSIONS = {0b11: 1, 0b10: 2, 0b00: 2.5}
+# Where the LAME tag keeps the samples that the encoder added, 12 bits before the sound and 12 after it.
+ADDED_SAMPLES_AT = 21
 
 
 def seconds(data):
@@ -35,14 +37,16 @@ def seconds(data):
         rate = SAMPLE_RATES[version][rate_index]
         per_frame = 1152 if version == 1 else 576
         length = (per_frame // 8) * BITRATES[min(version, 2)][bitrate_index] * 1000 // rate + (header >> 9 & 1)
+        if position + length > len(data):
+            break  # cut off in the middle of a frame
         frame = data[position:position + length]
         # The encoder's first frame may be silent and carry, after "Info" or "Xing", what it padded.
         tag = max(frame.find(b"Info"), frame.find(b"Xing"))
         if first and tag >= 0:
             lame = frame.find(b"LAME", tag)
             if lame >= 0:
-                padding = int.from_bytes(frame[lame + 21:lame + 24], "big")
-                added = (padding >> 12) + (padding & 0xFFF)
+                both = int.from_bytes(frame[lame + ADDED_SAMPLES_AT:lame + ADDED_SAMPLES_AT + 3], "big")
+                added = (both >> 12) + (both & 0xFFF)
         else:
             samples += per_frame
         first = False
