@@ -20,6 +20,8 @@ constexpr const char* kSurfaceView = "org/stagekit/lib/StagekitGLSurfaceView";
 constexpr const char* kBridge = "com/quenfold/stagekit/jni/AndroidJNI";
 
 constexpr const char* kVideoAdKey = "isAdColonyAdAvailable";
+/// A banner that leaves the game less than this share of the window's height comes from a faulty host.
+constexpr float kSmallestBannerScale = 0.5f;
 
 HostMethod plainMethod(const char* classPath, const char* name) {
     return {classPath, name, "()V"};
@@ -57,10 +59,34 @@ void noteVideoAd(const char* message, bool isAvailable) {
     });
 }
 
+float pixelsFor(int percent) {
+    return static_cast<float>(percent) + 1;
+}
+
+float scaleFor(float pixels) {
+    return std::min(pixels / 100, 1.0f);
+}
+
+/// The percentage that the host reports, or nothing, and a line of the log, when no sound host could have
+/// sent it.
+std::optional<int> bannerPercentIn(const std::string& report) {
+    const std::optional<int> percent = leadingInt(report);
+    if (!percent || *percent < 0) {
+        logWarning("ignoring the banner scale \"%s\": it is no percentage", shortened(report).c_str());
+        return {};
+    }
+    if (scaleFor(pixelsFor(*percent)) < kSmallestBannerScale) {
+        logWarning("ignoring the banner scale \"%s\": it would leave the game less than half the window",
+                   shortened(report).c_str());
+        return {};
+    }
+    return percent;
+}
+
 }  // namespace
 
 float bannerScale() {
-    return std::min(ScalePixels / 100, 1.0f);
+    return scaleFor(ScalePixels);
 }
 
 void Application::ShowFullScreenAd() {
@@ -137,12 +163,9 @@ void demoClass::ScaleMyView_Global() {
 void hostCallbacks::ScaleMyView(const char* text) {
     // Cut before it waits for the game's thread: a host may send megabytes, from many threads at once.
     runOnGameThread([report = shortened(text ? text : "")] {
-        const std::optional<int> percent = leadingInt(report);
-        if (!percent || *percent < 0) {
-            return logWarning("ignoring the banner scale \"%s\": it is no percentage",
-                              shortened(report).c_str());
-        }
-        ScalePixels = static_cast<float>(*percent) + 1;
+        const std::optional<int> percent = bannerPercentIn(report);
+        if (!percent) return;
+        ScalePixels = pixelsFor(*percent);
         demoClass::ScaleMyView_Global();
         logDebug("%d View Scale", *percent);
     });

@@ -53,7 +53,8 @@ public:
 /// What the host tells the game. Any thread may call these; they act on the game's thread.
 namespace hostCallbacks {
 
-/// The banner leaves `text` per cent of the height. Anything but a whole number from 0 up is ignored.
+/// The banner leaves `text` per cent of the height. Anything but a whole number that leaves the game at
+/// least half of it is ignored, and the last good scale stays.
 void ScaleMyView(const char* text);
 void isAdColonyAdAvailable();
 void AdColonyVideoShown();

@@ -81,6 +81,24 @@ TEST(Banner, IgnoresWhatIsNoPercentage) {
     EXPECT_EQ(ScalePixels, 100);
 }
 
+// Such a report comes from a faulty host: a child would be left with a sliver of the game.
+TEST(Banner, NeverLeavesTheGameLessThanHalfTheWindow) {
+    Player player;
+    player.banner("90").wait(1s).forget();
+    for (const char* text : {"0", "-0", "48"}) player.banner(text);
+    player.wait(1s);
+    EXPECT_THAT(player.logged(), ElementsAre(StartsWith("ignoring the banner scale \"0\""),
+                                             StartsWith("ignoring the banner scale \"-0\""),
+                                             StartsWith("ignoring the banner scale \"48\"")));
+    EXPECT_EQ(stage().runningScene()->scaleY(), 0.91f);
+    EXPECT_EQ(ScalePixels, 91);
+    EXPECT_EQ(settings().getFloat("Scale_Ratio"), 0.91f);
+
+    player.forget().banner("49").wait(1s);
+    EXPECT_THAT(player.logged(), ElementsAre("Scale : 0.500000", "49 View Scale"));
+    EXPECT_EQ(stage().runningScene()->scaleY(), 0.5f);
+}
+
 TEST(Banner, LogsOnlyTheStartOfALongText) {
     Player player;
     std::string accents = "x";  // so that a cut after an even number of bytes falls inside a letter
