@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "core/Log.h"
@@ -21,6 +23,60 @@ bool isReadable(const std::filesystem::path& file, const std::filesystem::file_s
     if (!std::filesystem::is_regular_file(status)) return false;
     std::error_code error;
     return std::filesystem::file_size(file, error) <= kLargestFile && !error;
+}
+
+/// The character that stands in for one which could not be kept.
+constexpr std::string_view kReplacement = "\uFFFD";
+
+struct Letter {
+    char32_t code = 0;
+    std::size_t bytes = 0;
+};
+
+/// How many bytes of UTF-8 a character takes whose first byte is `lead`; 0 when no character starts so.
+std::size_t lengthFrom(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead < 0xc2) return 0;  // a byte inside a character, or the start of one written too long
+    if (lead < 0xe0) return 2;
+    if (lead < 0xf0) return 3;
+    return lead < 0xf5 ? 4 : 0;
+}
+
+/// The character that `text` starts with, or nothing where its UTF-8 is not well formed.
+std::optional<Letter> firstLetter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t bytes = lengthFrom(lead);
+    if (bytes == 0 || bytes > text.size()) return {};
+    char32_t code = bytes == 1 ? lead : lead & (0x7f >> bytes);
+    for (std::size_t at = 1; at < bytes; ++at) {
+        const auto next = static_cast<unsigned char>(text[at]);
+        if ((next & 0xc0) != 0x80) return {};
+        code = code << 6 | (next & 0x3f);
+    }
+    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[bytes] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return {};
+    return Letter{code, bytes};
+}
+
+/// XML 1.0 can hold these characters and no others, not even as references.
+bool isXmlCharacter(char32_t code) {
+    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xd7ff) ||
+           (code >= 0xe000 && code <= 0xfffd) || code >= 0x10000;
+}
+
+/// A file from elsewhere, or a damaged one, may hold control characters or bytes that are no UTF-8. Each
+/// such character, or byte, is written as U+FFFD: dropped, it could join what stood apart, as "1", a bell
+/// and "0" would read 10.
+std::string asXmlText(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const std::optional<Letter> letter = firstLetter(text);
+        const std::size_t bytes = letter ? letter->bytes : 1;
+        kept += letter && isXmlCharacter(letter->code) ? text.substr(0, bytes) : kReplacement;
+        text.remove_prefix(bytes);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -110,8 +166,8 @@ void Settings::flush() {
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : values_) {
         pugi::xml_node setting = root.append_child("setting");
-        setting.append_attribute("key") = key.c_str();
-        setting.append_attribute("value") = value.c_str();
+        setting.append_attribute("key") = asXmlText(key).c_str();
+        setting.append_attribute("value") = asXmlText(value).c_str();
     }
     std::ostringstream xml;
     document.save(xml, "  ");

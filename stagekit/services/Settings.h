@@ -8,7 +8,8 @@
 namespace stagekit {
 
 /// Small values that survive a restart. A key that was never written, or does not hold the type asked
-/// for, reads as false, 0 or empty text.
+/// for, reads as false, 0 or empty text. The file holds only what XML 1.0 can: any other character of a
+/// key or value is saved as U+FFFD.
 class Settings {
 public:
     /// Reads the file, if there is one. A damaged file is set aside under another name.

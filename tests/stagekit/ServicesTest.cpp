@@ -160,6 +160,32 @@ TEST_F(SavedSettings, ADraftIsMadeNewAndNeverWrittenThroughALink) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
+/// Whether Python's reader takes the file: it is expat, which holds to the letter of XML 1.0.
+bool isStrictXml(const std::filesystem::path& file) {
+    const std::string command =
+        "python3 -c 'import sys, xml.etree.ElementTree as x; x.parse(sys.argv[1])' '" + file.string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+// A damaged or foreign file may hold what XML 1.0 cannot: control characters, or bytes that are no
+// UTF-8. Each such character comes back as U+FFFD, which no reader refuses and which joins nothing that
+// stood apart: "1", a bell and "0" must not become 10.
+TEST_F(SavedSettings, AreWrittenAsXmlThatAStrictReaderTakes) {
+    folder.write("saved.xml", "<settings><setting key=\"bell&#7;\" value=\"1&#7;0\"/>"
+                              "<setting key=\"latin\" value=\"caf\xe9\"/>"
+                              "<setting key=\"kept\" value=\"tab&#9;line&#10;&#13;\u00e9 &lt;&amp;\"/>"
+                              "</settings>");
+    Settings(file).setString("made", std::string("x\0y\x1f\xef\xbf\xbf", 7)).flush();
+
+    EXPECT_TRUE(isStrictXml(file));
+    const Settings again(file);
+    EXPECT_EQ(again.getString("bell\ufffd"), "1\ufffd0");
+    EXPECT_EQ(again.getString("latin"), "caf\ufffd");
+    EXPECT_EQ(again.getString("made"), "x\ufffdy\ufffd\ufffd");
+    EXPECT_EQ(again.getString("kept"), "tab\tline\n\r\u00e9 <&");
+    EXPECT_THAT(again.keys(), SizeIs(4));
+}
+
 using Mixer = BareStage;
 
 TEST_F(Mixer, StopsEffectsByIdAndTakesBrokenSoundsForSilence) {
