@@ -7,16 +7,12 @@ import os
 import pkgutil
 import shutil
 import subprocess
-import struct
 import sys
 import traceback
 from pathlib import Path
-from xml.sax.saxutils import escape
 
 ART = Path(__file__).resolve().parent
 ASSETS = ART.parent / "assets"
-# Every picture's size, so that the game can still place a control whose picture it cannot read.
-PICTURE_SIZES = "PictureSizes.plist"
 
 # A command or file that must exist, and the Debian package that brings it. A group may list its own.
 PICTURE_PACKAGES = {
@@ -93,17 +89,6 @@ def run(recipes, folder, jobs):
         failures = list(filter(None, pool.imap(_run, [folder / name for name in recipes])))
     if failures:
         sys.exit("\n".join(failures))
-
-
-def write_picture_sizes(folder):
-    """Lists the width and height of every PNG in the folder, as its header gives them."""
-    entries = []
-    for png in sorted(folder.glob("*.png")):
-        width, height = struct.unpack(">II", png.read_bytes()[16:24])
-        entries.append(f"  <key>{escape(png.name)}</key>\n"
-                       f"  <array><integer>{width}</integer><integer>{height}</integer></array>\n")
-    (folder / PICTURE_SIZES).write_text('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n'
-                                        + "".join(entries) + "</dict>\n</plist>\n")
 
 
 def add_jobs_option(parser):

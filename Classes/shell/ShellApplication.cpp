@@ -12,6 +12,7 @@
 #include "shell/Language.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
+#include "shell/PictureSizes.h"
 #include "shell/SplashActivity.h"
 #include "spa/Phase5.h"
 #include "treatment/TreatmentView.h"
@@ -85,6 +86,7 @@ ContextAttributes ShellApplication::contextAttributes() const {
 
 bool ShellApplication::launch() {
     if (!stage().hasView()) stage().openView("AndroidSampleProject");
+    stage().textures().rememberMadeSizes(shippedPictureSizes());
 
     settleLanguage();
     demoClass::My_LanguageCodeIs(LanguageID);

@@ -6,9 +6,6 @@ namespace stagekit {
 
 namespace {
 
-/// Lists the size of every picture that ships.
-constexpr const char* kPictureSizes = "PictureSizes.plist";
-
 Size sizeOf(const Image& image) {
     return {static_cast<float>(image.width), static_cast<float>(image.height)};
 }
@@ -66,7 +63,7 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
     const Size size = canvas_->measurePng(png);
     if (size == Size{}) {
         files_.reportMissing(name);
-        return make<Texture>(name, shippedSize(name));
+        return make<Texture>(name, madeSizeOf(name));
     }
     BitmapPart place =
         pages_.reserve(*canvas_, static_cast<int>(size.width), static_cast<int>(size.height));
@@ -82,12 +79,9 @@ void TextureCache::clear() {
     pages_.dropEmpty();
 }
 
-Size TextureCache::shippedSize(const std::string& name) {
-    if (!shippedSizes_) shippedSizes_ = Plist::parse(files_.read(kPictureSizes));
-    const Plist& sides = (*shippedSizes_)[name];
-    const Size size{sides.at(0).number(), sides.at(1).number()};
-    const auto isUsable = [](float side) { return side >= 1 && side <= kLargestPictureSide; };
-    return isUsable(size.width) && isUsable(size.height) ? size : Size{};
+Size TextureCache::madeSizeOf(const std::string& name) const {
+    const auto found = madeSizes_.find(name);
+    return found == madeSizes_.end() ? Size{} : found->second;
 }
 
 BitmapPart TextureCache::place(const Image& image) {

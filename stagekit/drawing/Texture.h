@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,11 +10,13 @@
 #include "drawing/Pages.h"
 #include "services/Canvas.h"
 #include "services/Files.h"
-#include "services/Plist.h"
 
 namespace stagekit {
 
 class TextureCache;
+
+/// The width and height that each picture was made with, by the name of its file.
+using PictureSizes = std::unordered_map<std::string, Size>;
 
 /// A picture to draw. One pixel is one design unit.
 class Texture : public Counted {
@@ -80,6 +81,9 @@ public:
     /// Where the pictures are drawn. It comes with the window, before any picture is loaded, and must
     /// outlive all that holds its bitmaps.
     void drawOn(Canvas& canvas) { canvas_ = &canvas; }
+    /// A picture whose file cannot be read keeps the size that it was made with, so that a control which
+    /// shows it still takes touches where it stands.
+    void rememberMadeSizes(PictureSizes sizes) { madeSizes_ = std::move(sizes); }
 
     /// Never null: a missing or broken picture is reported and comes back empty.
     Ref<Texture> load(const std::string& name);
@@ -111,16 +115,14 @@ private:
     friend class Texture;
 
     Ref<Texture> startLoading(const std::string& name);
-    /// The size that a picture was made with, as the list beside the pictures gives it; none when the
-    /// list does not name it.
-    Size shippedSize(const std::string& name);
+    /// Empty for a picture whose size the cache was never told.
+    Size madeSizeOf(const std::string& name) const;
     std::unique_ptr<Bitmap> makeTarget(Size size);
 
     Files& files_;
     Canvas* canvas_ = nullptr;
     Pages pages_;
-    /// Read when a picture first turns out unreadable.
-    std::optional<Plist> shippedSizes_;
+    PictureSizes madeSizes_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::vector<std::pair<Size, std::unique_ptr<Bitmap>>> spareTargets_;
     /// The size of each target's bitmap that was ever made. None is freed before the cache goes.

@@ -110,22 +110,46 @@ TEST_F(DamagedFiles, WhatIsNoFileIsNamedAsMissingAndNeverOpened) {
     }
 }
 
-// A control whose picture cannot be read keeps the size that its picture was made with, so that a child
-// can still leave the screen by it.
-TEST(BrokenButtons, StillLeadOnWhereTheyStand) {
-    for (const char* button : {"play_portrait.png", "MainScreen_play.png", "levelscreen_hair_salon.png"}) {
-        const ScratchDirectory assets;
-        for (const auto& file : std::filesystem::directory_iterator(kAssets)) {
-            std::filesystem::create_symlink(file.path(), assets.path() / file.path().filename());
-        }
-        std::filesystem::remove(assets.path() / button);
-        assets.write(button, contentOf(kAssets / button).substr(0, 40));
+/// The controls that a child goes through the game by.
+constexpr std::array kWayThrough{"play_portrait.png",         "MainScreen_play.png",
+                                 "levelscreen_hair_salon.png", "levelscreen_spa.png",
+                                 "levelscreen_treatment.png",  "levelscreen_makeup.png",
+                                 "levelscreen_dressup.png",    "Setting_next.png",
+                                 "Setting_2_11.png",           "levelscreen_home.png"};
+/// Each activity in the order of the next buttons, and the class of its screen.
+constexpr std::array kActivities{std::pair{Place::Salon, "HairSalon"}, std::pair{Place::Spa, "Phase5"},
+                                 std::pair{Place::Treatment, "TreatmentView"},
+                                 std::pair{Place::Makeup, "MakeUp"}, std::pair{Place::DressUp, "DressupNew"}};
 
-        Player player({.assets = assets.path()});
-        player.open(Place::Salon);
-        EXPECT_EQ(player.screen(), "HairSalon") << button;
-        EXPECT_THAT(player.missing(), ElementsAre(button));
+// A control whose picture cannot be read keeps the size that its picture was made with, whatever other
+// file is lost with it, so that a child can still go everywhere by it.
+TEST(BrokenButtons, StillLeadOnWhereTheyStand) {
+    const ScratchDirectory assets;
+    for (const auto& file : std::filesystem::directory_iterator(kAssets)) {
+        const std::string name = file.path().filename();
+        if (std::ranges::count(kWayThrough, name) > 0) {
+            assets.write(name, "");
+        } else if (file.path().extension() == ".plist") {
+            assets.write(name, "<plist><dict><key>");
+        } else {
+            std::filesystem::create_symlink(file.path(), assets.path() / name);
+        }
     }
+
+    Player player({.assets = assets.path()});
+    for (auto activity = kActivities.begin(); activity != kActivities.end(); ++activity) {
+        player.open(activity->first);
+        EXPECT_EQ(player.screen(), activity->second);
+        if (activity + 1 != kActivities.end()) {
+            player.tap("Setting_next.png").wait(7s);
+            EXPECT_EQ(player.screen(), (activity + 1)->second);
+        }
+        player.tap("Setting_2_11.png").wait(2s);
+        EXPECT_EQ(player.screen(), "LevelScreen");
+    }
+    player.tap("levelscreen_home.png").wait(2s);
+    EXPECT_EQ(player.screen(), "MainScreen");
+    EXPECT_THAT(player.missing(), IsSupersetOf(kWayThrough));
 }
 
 // Each numbered key names a flag to clear at the start. Saving the whole file after every one of them

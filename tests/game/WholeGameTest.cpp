@@ -6,6 +6,7 @@
 #include "game/Walkthrough.h"
 #include "sdl/Mixer.h"
 #include "sdl/Sdl.h"
+#include "shell/PictureSizes.h"
 #include "services/Plist.h"
 
 namespace tovaline {
@@ -58,17 +59,16 @@ TEST(WholeGame, EveryAssetLoadsAndEverySoundIsHeardWithoutClipping) {
     EXPECT_THAT(player.missing(), IsEmpty());
 }
 
-// The game falls back on this list when it cannot read a picture.
-TEST(WholeGame, ListsTheSizeOfEveryPicture) {
+// The game falls back on these sizes when it cannot read a picture.
+TEST(WholeGame, KnowsTheSizeOfEveryPicture) {
     const Player player;
-    const Plist sizes = Plist::load(stage().files(), "PictureSizes.plist");
+    const PictureSizes sizes = shippedPictureSizes();
     std::size_t pictures = 0;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(TOVALINE_SOURCE_ASSETS)) {
         if (file.extension() != ".png") continue;
         ++pictures;
         const Size size = stage().canvas().measurePng(contentOf(file));
-        const Plist& listed = sizes[file.filename().string()];
-        EXPECT_EQ((Size{listed.at(0).number(), listed.at(1).number()}), size) << file.filename();
+        EXPECT_THAT(sizes, Contains(Pair(file.filename().string(), size))) << file.filename();
     }
     EXPECT_EQ(sizes.size(), pictures);
 }
