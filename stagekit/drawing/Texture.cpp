@@ -59,7 +59,7 @@ Ref<Texture> TextureCache::load(const std::string& name) {
 // The file is read and its header checked at once, so that a sprite knows its size when it is made and
 // a missing or cut-off picture is reported as it is asked for. Only the pixels come later.
 Ref<Texture> TextureCache::startLoading(const std::string& name) {
-    std::string png = files_.read(name);
+    std::string png = files_.read(name, kLargestPictureFile);
     const Size size = canvas_->measurePng(png);
     if (size == Size{}) {
         files_.reportMissing(name);

@@ -17,6 +17,13 @@ constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 
+// An effect is decoded whole, in the frame that asks for it: 176 KB of memory and about half a millisecond
+// for each second that it plays. The longest effect that ships plays for 3.2 s, and the largest file has
+// 38 KB; a longer or larger one is taken for a broken one. Its length is asked before it is decoded, and
+// its size bounds what a header that lies about the length can cost: at the lowest rate, 23 MB and 85 ms.
+constexpr double kLongestEffect = 30;
+constexpr std::uintmax_t kLargestEffectFile = 128 << 10;
+
 class Device {
 public:
     Device()
@@ -103,10 +110,23 @@ private:
     std::shared_ptr<Mix_Chunk> load(const std::string& name) const {
         const auto cached = std::ranges::find(channels_, name, &Channel::name);
         if (cached != channels_.end()) return cached->sound;
-        if (!isRegularFile(files_.asset(name))) return nullptr;
+        if (!files_.fits(name, kLargestEffectFile) || !isShortEnough(name)) return nullptr;
         // The stream stays ours: the mixer forgets to close one that holds no sound.
         const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(files_.asset(name).c_str(), "rb"));
         return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
+    }
+
+    /// Asking the decoder how long a sound plays costs no decoding: it reckons from the file's size, or
+    /// takes what the header says.
+    bool isShortEnough(const std::string& name) const {
+        const Owned<Mix_Music, Mix_FreeMusic> sound(Mix_LoadMUS(files_.asset(name).c_str()));
+        const double seconds = sound ? Mix_MusicDuration(sound.get()) : 0;
+        if (seconds > kLongestEffect) {
+            files_.reportMissing(
+                name, formatted("it plays for %.0f s, and no effect may play for more than %.0f s", seconds,
+                                kLongestEffect));
+        }
+        return seconds <= kLongestEffect;
     }
 
     /// The channel that has been idle longest or, when all are busy, the one that began first.

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "core/Log.h"
 #include "core/Text.h"
@@ -43,17 +42,41 @@ bool isRegularFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-std::string Files::read(const std::string& name) const {
-    if (!isRegularFile(asset(name))) return {};
-    std::ifstream file(asset(name), std::ios::binary);
-    std::ostringstream bytes;
-    if (file) bytes << file.rdbuf();
-    return std::move(bytes).str();
+bool Files::fits(const std::string& name, std::uintmax_t largest) {
+    return sizeIfFits(name, largest).has_value();
 }
 
-void Files::reportMissing(const std::string& name) {
+std::optional<std::uintmax_t> Files::sizeIfFits(const std::string& name, std::uintmax_t largest) {
+    if (!isRegularFile(asset(name))) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(asset(name), error);
+    if (error) return std::nullopt;
+    if (size > largest) {
+        reportMissing(name, formatted("it has %ju bytes, and no file of its kind may have more than %ju",
+                                      size, largest));
+        return std::nullopt;
+    }
+    return size;
+}
+
+// No more than the size it had when it was measured: a file that grows meanwhile cannot grow the game.
+std::string Files::read(const std::string& name, std::uintmax_t largest) {
+    const std::optional<std::uintmax_t> size = sizeIfFits(name, largest);
+    if (!size) return {};
+    std::string bytes(*size, '\0');
+    std::ifstream file(asset(name), std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+void Files::reportMissing(const std::string& name, std::string_view why) {
     if (!reported_.insert(name).second) return;
-    logWarning("missing or broken asset \"%s\"", name.c_str());
+    if (why.empty()) {
+        logWarning("missing or broken asset \"%s\"", name.c_str());
+    } else {
+        logWarning("broken asset \"%s\": %.*s", name.c_str(), static_cast<int>(why.size()), why.data());
+    }
     if (onMissing) onMissing(name);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,17 +17,22 @@ public:
         : assets_(std::move(assets)), writable_(std::move(writable)) {}
 
     std::filesystem::path asset(const std::string& name) const { return assets_ / name; }
-    /// The bytes of an asset; none when it cannot be read or is no regular file.
-    std::string read(const std::string& name) const;
+    /// Whether an asset is a regular file of at most `largest` bytes. A larger one is reported as broken:
+    /// no file that ships comes near the bound of its kind, and reading it would cost its size and more.
+    bool fits(const std::string& name, std::uintmax_t largest);
+    /// The bytes of an asset that fits; none otherwise, or when it cannot be read.
+    std::string read(const std::string& name, std::uintmax_t largest);
     const std::filesystem::path& writableDirectory() const { return writable_; }
 
-    /// Warns of an asset that is missing or broken, the first time only.
-    void reportMissing(const std::string& name);
+    /// Warns of an asset that is missing or broken, the first time only, and says why when it knows.
+    void reportMissing(const std::string& name, std::string_view why = {});
 
     /// Told of each name that `reportMissing` warns of.
     std::function<void(const std::string& name)> onMissing;
 
 private:
+    std::optional<std::uintmax_t> sizeIfFits(const std::string& name, std::uintmax_t largest);
+
     std::filesystem::path assets_;
     std::filesystem::path writable_;
     std::set<std::string> reported_;

@@ -22,7 +22,7 @@ pugi::xml_node rootDictionary(const pugi::xml_document& document) {
 }  // namespace
 
 Plist Plist::load(Files& files, const std::string& name) {
-    Plist root = parse(files.read(name));
+    Plist root = parse(files.read(name, kLargestPlist));
     if (!root.exists()) files.reportMissing(name);
     return root;
 }

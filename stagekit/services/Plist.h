@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ class xml_node;
 namespace stagekit {
 
 class Files;
+
+/// The largest plist that ships, the sizes of the pictures, has 62 KB. Each byte of a plist costs many in
+/// memory once it is read, so a larger file is taken for a broken one.
+inline constexpr std::uintmax_t kLargestPlist = 1 << 20;
 
 /// A value of an XML property list: a dictionary, an array or a text. Numbers and booleans are texts.
 /// Asking for what is not there gives an absent value, so lookups can be chained without tests.

@@ -1,7 +1,10 @@
 // TOVALINE_FUZZ_ROUNDS=20000 makes a real fuzzing run of these.
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <atomic>
 
 #include "core/Log.h"
 #include "game/RandomPlayer.h"
@@ -33,6 +36,74 @@ std::string damaged(std::string bytes, Random& chance) {
         }
     }
     return bytes;
+}
+
+// The sanitizer holds freed memory back for a while, so the memory of the process would count every
+// start afresh: it tells of each block instead, and the test adds them up. Elsewhere freed memory is used
+// again, and the most that the process has held tells the same.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+
+std::atomic<std::ptrdiff_t> heldBytes = 0;
+std::atomic<std::ptrdiff_t> mostHeldBytes = 0;
+
+void noteTaken(const volatile void*, std::size_t bytes) {
+    const std::ptrdiff_t held = heldBytes += static_cast<std::ptrdiff_t>(bytes);
+    std::ptrdiff_t most = mostHeldBytes;
+    while (held > most && !mostHeldBytes.compare_exchange_weak(most, held)) {
+    }
+}
+
+void noteGiven(const volatile void* block) {
+    if (block) heldBytes -= static_cast<std::ptrdiff_t>(__sanitizer_get_allocated_size(block));
+}
+
+std::ptrdiff_t mostBytesHeld() {
+    [[maybe_unused]] static const int hooked =
+        __sanitizer_install_malloc_and_free_hooks(noteTaken, noteGiven);
+    return mostHeldBytes;
+}
+
+void forgetMostBytesHeld() {
+    mostBytesHeld();
+    mostHeldBytes = heldBytes.load();
+}
+#else
+std::ptrdiff_t mostBytesHeld() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::ptrdiff_t>(usage.ru_maxrss) * 1024;
+}
+
+void forgetMostBytesHeld() {}
+#endif
+
+/// How far the memory held rises above what it was, at most, while `work` runs.
+std::ptrdiff_t mostBytesTakenBy(const std::function<void()>& work) {
+    forgetMostBytesHeld();
+    const std::ptrdiff_t before = mostBytesHeld();
+    work();
+    return mostBytesHeld() - before;
+}
+
+constexpr std::ptrdiff_t kMegabyte = 1 << 20;
+
+/// Fills a folder with links to every asset, so that a test can replace one of them.
+void linkAssetsInto(const ScratchDirectory& folder) {
+    for (const auto& file : std::filesystem::directory_iterator(kAssets)) {
+        std::filesystem::create_symlink(file.path(), folder.path() / file.path().filename());
+    }
+}
+
+/// Frames of MPEG-2 layer III that hold nothing, as an encoder writes silence at 8 kbit/s, 16 kHz and in
+/// mono: a header, and side information of zeros. Each is 36 bytes long and plays for 36 ms.
+std::string silence(std::size_t bytes) {
+    const std::string frame = std::string("\xff\xf3\x18\xc0", 4) + std::string(32, '\0');
+    std::string frames;
+    while (frames.size() + frame.size() <= bytes) frames += frame;
+    return frames;
 }
 
 struct DamagedFiles : Test {
@@ -67,6 +138,36 @@ TEST_F(DamagedFiles, Particles) {
         burst->removeFromParent();
     });
     EXPECT_THAT(player.missing(), Contains("eventPartical1.plist"));
+}
+
+// A megabyte of silence was decoded whole before it played, to 185 MB, in most of a second of one frame.
+TEST_F(DamagedFiles, EffectsTooLongToHoldAreRefusedUndecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const std::unique_ptr<Audio> speakers = sdl::openAudio(stage().files());
+    folder.write("short.mp3", silence(100'000));  // small enough, but it plays for 100 s
+    folder.write("long.mp3", silence(1 << 20));
+    player.forget();
+    const std::ptrdiff_t taken = mostBytesTakenBy([&] {
+        speakers->playEffect("short.mp3");
+        speakers->playEffect("long.mp3");
+    });
+    EXPECT_LT(taken, 10 * kMegabyte);
+    EXPECT_THAT(player.missing(), IsSupersetOf({"short.mp3", "long.mp3"}));
+    EXPECT_THAT(player.logged(), ElementsAre(HasSubstr("\"short.mp3\": it plays for 100 s"),
+                                             HasSubstr("\"long.mp3\": it has 1048572 bytes")));
+}
+
+TEST(ShippedSounds, AllPlayThroughTheRealMixer) {
+    const std::set<std::string> music{"LEVEL  SCREEN.mp3", "main screen  music.mp3"};
+    const Player player;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const std::unique_ptr<Audio> speakers = sdl::openAudio(stage().files());
+    for (const auto& file : std::filesystem::directory_iterator(kAssets)) {
+        const std::string name = file.path().filename();
+        if (music.contains(name)) speakers->playMusic(name, Playing::Looped);
+        if (!music.contains(name) && file.path().extension() == ".mp3") speakers->playEffect(name);
+    }
+    EXPECT_THAT(player.missing(), IsEmpty());
 }
 
 TEST_F(DamagedFiles, Sounds) {
@@ -151,6 +252,42 @@ TEST(BrokenButtons, StillLeadOnWhereTheyStand) {
     EXPECT_EQ(player.screen(), "MainScreen");
     EXPECT_THAT(player.missing(), IsSupersetOf(kWayThrough));
 }
+
+std::string nameOfCase(const std::string& file) {
+    std::string name;
+    const auto isLetterOrDigit = [](unsigned char letter) { return std::isalnum(letter) != 0; };
+    std::ranges::copy_if(file, std::back_inserter(name), isLetterOrDigit);
+    return name;
+}
+
+// Read whole, a plist of half a gigabyte took twice its size, and a picture more than its size.
+struct HugeFiles : TestWithParam<std::string> {};
+
+TEST_P(HugeFiles, AreTakenForBrokenUnreadAndTheStartGoesOn) {
+    const std::ptrdiff_t unbroken = mostBytesTakenBy([] { Player().open(Place::Salon); });
+
+    const ScratchDirectory assets;
+    linkAssetsInto(assets);
+    const std::filesystem::path huge = assets.path() / GetParam();
+    std::filesystem::remove(huge);
+    assets.write(GetParam(), "");
+    std::filesystem::resize_file(huge, std::uintmax_t{512} << 20);  // a hole, which costs no disk
+
+    const std::ptrdiff_t damaged = mostBytesTakenBy([&] {
+        Player player({.assets = assets.path()});
+        const std::string warning =
+            formatted("broken asset \"%s\": it has 536870912 bytes", GetParam().c_str());
+        EXPECT_THAT(player.logged(), Contains(StartsWith(warning)));
+        player.open(Place::Salon);
+        EXPECT_EQ(player.screen(), "HairSalon");
+        EXPECT_THAT(player.missing(), ElementsAre(GetParam()));
+    });
+    EXPECT_LT(damaged, unbroken + 60 * kMegabyte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HugeFiles, Values("MultiLanguage.plist", "HairSalonConfig.plist", "splash_brivora_portarit.png"),
+    [](const auto& file) { return nameOfCase(file.param); });
 
 // Each numbered key names a flag to clear at the start. Saving the whole file after every one of them
 // took the start a minute.
