@@ -14,7 +14,7 @@ namespace stagekit {
 
 class Files;
 
-/// The largest plist that ships, the sizes of the pictures, has 62 KB. Each byte of a plist costs many in
+/// The largest plist that ships, the hair salon's places, has 33 KB. Each byte of a plist costs many in
 /// memory once it is read, so a larger file is taken for a broken one.
 inline constexpr std::uintmax_t kLargestPlist = 1 << 20;
 
