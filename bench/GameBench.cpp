@@ -59,12 +59,15 @@ void FrameMsAt99thPercentile(benchmark::State& state) {
 }
 BENCHMARK(FrameMsAt99thPercentile)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// From asking for a screen, in a game that has shown only its splash, to its first finished frame.
+/// From asking for a screen, in a game that has shown only its splash, for the second that it takes a
+/// child to find the button, to the screen's first finished frame.
 void FirstOpeningMs(benchmark::State& state) {
+    forgetEarlierRuns();
     for (auto _ : state) {
         for (const auto& [name, createScene] : kScreens) {
             Player player(kBenchWindow);
-            player.draw();
+            player.afterEachFrame = [&] { player.draw(); };
+            player.wait(1s).afterEachFrame = {};
             Stopwatch watch;
             show(player, createScene());
             state.counters[name] = watch.lap();

@@ -55,6 +55,14 @@ public:
         return worst;
     }
 
+    /// Taps through the splash and the title to the level screen, drawing every frame, as a game that has
+    /// just started does.
+    void startTheGame() {
+        player_.afterEachFrame = [this] { player_.draw(); };
+        player_.open(Place::Levels);
+        player_.afterEachFrame = {};
+    }
+
     /// Plays on unpaced until the screen takes touches. Every frame is drawn, as in the game, so that
     /// nothing is left for the first timed one.
     void waitForInput(Seconds atLeast) {
@@ -94,11 +102,13 @@ ScreenChanges::ScreenChanges() {
     bare_.layInRows();
 }
 
-/// Each round opens every activity from the level screen and goes back by its home button. A change's
-/// figure is its worst frame against the bare loop's median frame.
+/// Each round opens every activity from the level screen and goes back by its home button, in a game
+/// that has just started: the first round's changes are each screen's first visit. A change's figure is
+/// its worst frame in any round against the bare loop's median frame.
 void ScreenChangeWorstFrame(benchmark::State& state) {
+    forgetEarlierRuns();
     ScreenChanges changes;
-    changes.player().open(Place::Levels);
+    changes.startTheGame();
     changes.waitForInput(1s);
     std::vector<double> bare;
     std::vector<double> worst;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,13 @@
 namespace tovaline {
 
 inline const PlayerOptions kBenchWindow{.window = {576, 960}};
+
+/// A software renderer keeps the code that it wrote for each kind of draw on disk, for the next run
+/// to find. A game's first frames are measured as on a machine where it has never run: before the
+/// first window of the process opens, the renderer is told to keep nothing.
+inline void forgetEarlierRuns() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
 
 class Stopwatch {
 public:
