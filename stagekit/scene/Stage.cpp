@@ -142,6 +142,8 @@ void Stage::install(Ref<Scene> scene) {
 }
 
 void Stage::draw() {
+    // Before the clear, which paints over it.
+    firstDraws_.drawNext(*canvas_);
     canvas_->aimAt(nullptr);
     const Rect frame = canvas_->frame();
     const bool hasBars = frame != Rect::of(canvas_->size());

@@ -8,6 +8,7 @@
 
 #include "core/Letterbox.h"
 #include "core/Random.h"
+#include "drawing/FirstDraws.h"
 #include "drawing/Painter.h"
 #include "drawing/Texture.h"
 #include "input/Dispatcher.h"
@@ -103,6 +104,7 @@ private:
     // The canvas comes before all that holds its bitmaps, so that it is destroyed after them.
     Platform platform_;
     std::unique_ptr<Canvas> canvas_;
+    FirstDraws firstDraws_;
     TextureCache textures_;
     Settings settings_;
     Dispatcher input_;

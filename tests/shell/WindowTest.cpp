@@ -50,5 +50,17 @@ TEST(Window, ShowsTheScreenAsLargeAsFitsWithPlainBarsBesideIt) {
     }
 }
 
+// The stage meets each kind of draw once in the game's first frames, in a corner that the frame then
+// paints over.
+TEST(Window, ShowsInTheGamesFirstFramesWhatItShowsLater) {
+    Player player({.window = {480, 800}});
+    std::vector<Image> first;
+    for (int frame = 0; frame < 40; ++frame) first.push_back(player.screenshot());
+    const Image later = player.screenshot();
+    for (std::size_t frame = 0; frame < first.size(); ++frame) {
+        EXPECT_TRUE(first[frame].pixels == later.pixels) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace tovaline
