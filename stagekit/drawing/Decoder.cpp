@@ -53,6 +53,11 @@ bool Decoding::isDone() const {
     return state_ == State::Done;
 }
 
+bool Decoding::isUnderWay() const {
+    const std::lock_guard lock(lock_);
+    return state_ == State::Running;
+}
+
 Picture Decoding::take() {
     runIfWaiting();
     std::unique_lock lock(lock_);
@@ -97,6 +102,14 @@ std::shared_ptr<Decoding> Decoder::start(std::string png, Canvas& canvas) {
     return decoding;
 }
 
+void Decoder::helpWith(const Decoding& needed) {
+    while (needed.isUnderWay()) {
+        const std::shared_ptr<Decoding> next = takeNext();
+        if (!next) return;
+        if (next.use_count() > 1) next->runIfWaiting();
+    }
+}
+
 void Decoder::work() {
     while (const std::shared_ptr<Decoding> next = awaitNext()) {
         // A picture that nobody holds any more is not worth the time.
@@ -109,6 +122,14 @@ std::shared_ptr<Decoding> Decoder::awaitNext() {
     std::unique_lock lock(lock_);
     wake_.wait(lock, [this] { return isStopping_ || !queue_.empty(); });
     if (isStopping_) return nullptr;
+    std::shared_ptr<Decoding> next = std::move(queue_.front());
+    queue_.pop_front();
+    return next;
+}
+
+std::shared_ptr<Decoding> Decoder::takeNext() {
+    const std::lock_guard lock(lock_);
+    if (queue_.empty()) return nullptr;
     std::shared_ptr<Decoding> next = std::move(queue_.front());
     queue_.pop_front();
     return next;

@@ -40,6 +40,8 @@ public:
     Decoding(std::string png, Canvas& canvas) : png_(std::move(png)), canvas_(canvas) {}
 
     bool isDone() const;
+    /// Whether a worker has begun on it and not yet finished.
+    bool isUnderWay() const;
     /// Waits for the picture and hands it over, once. A picture that no worker has started yet is decoded
     /// at once by the caller, so that it waits for nothing else.
     Picture take();
@@ -69,11 +71,16 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     std::shared_ptr<Decoding> start(std::string png, Canvas& canvas);
+    /// While a worker decodes the picture that the caller needs, the caller decodes the next ones that
+    /// nobody has begun, rather than wait with nothing to do.
+    void helpWith(const Decoding& needed);
 
 private:
     void work();
     /// The next picture to decode; null when it is time to stop.
     std::shared_ptr<Decoding> awaitNext();
+    /// The next picture to decode, if one is asked for; else null.
+    std::shared_ptr<Decoding> takeNext();
 
     Canvas* canvas_ = nullptr;
     std::mutex lock_;

@@ -32,6 +32,7 @@ bool Texture::isDecoded() const {
 
 void Texture::finishDecoding() {
     if (!decoding_) return;
+    cache_->decoder_.helpWith(*decoding_);
     Picture picture = std::exchange(decoding_, nullptr)->take();
     // A picture that did not decode to the size of its header gives its place back.
     if (sizeOf(picture.image) == std::exchange(size_, {})) {
