@@ -10,11 +10,6 @@ namespace tovaline {
 
 using namespace stagekit;
 
-/// A brush with this blend wipes out the cover where its own picture is opaque.
-inline constexpr Blend kEraseUnderPicture{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
-/// A brush with this blend wipes out the opaque pixels under its whole rectangle, and thins the others.
-inline constexpr Blend kEraseUnderRectangle{BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha};
-
 /// Stamps the brush one unit apart from `from` towards `to`, and stops short of `to`. A stroke of one
 /// unit or less stamps nothing and returns false. A large round brush leaves the same trail with far
 /// fewer stamps: a `stride` of n keeps every nth, and the last.

@@ -3,9 +3,6 @@
 namespace stagekit {
 namespace {
 
-/// Painting over, replacing, and the two ways of erasing: under a picture and under a plain shape.
-constexpr std::array kBlends{kPaintOver, kReplace, Blend{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha},
-                             Blend{BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha}};
 /// Sides that are powers of two or not, along each axis: pages are, most pictures are not, and a few
 /// are along one side only.
 constexpr std::array<std::array<int, 2>, 4> kPictureSides{{{4, 4}, {3, 3}, {4, 3}, {3, 4}}};

@@ -1,6 +1,7 @@
 // All that the stage needs of a window and a graphics card.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -43,6 +44,12 @@ struct Blend {
 
 inline constexpr Blend kPaintOver{};
 inline constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
+/// A brush with this blend wipes out the cover where its own picture is opaque.
+inline constexpr Blend kEraseUnderPicture{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
+/// A brush with this blend wipes out the opaque pixels under its whole rectangle, and thins the others.
+inline constexpr Blend kEraseUnderRectangle{BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha};
+/// Every blend that anything is drawn with. A renderer meets each of them before any screen needs it.
+inline constexpr std::array kBlends{kPaintOver, kReplace, kEraseUnderPicture, kEraseUnderRectangle};
 
 /// A corner of a triangle. Both points count from the top left: `position` in pixels, `source` in
 /// fractions of the bitmap.
