@@ -1,15 +1,15 @@
-// A salon frame under ten thousand shampoo bubbles, against the same frame with none.
+// A salon frame under a thousand to twenty thousand shampoo bubbles, against the same frame with none.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "Stopwatch.h"
 #include "salon/Walkthrough.h"
+#include "scene/Foam.h"
 
 namespace tovaline {
 namespace {
 
-constexpr std::size_t kBubbles = 10'000;
 constexpr Rect kHair{20, 282, 730, 528};
 constexpr float kStep = 20;
 constexpr int kRounds = 7;
@@ -62,18 +62,21 @@ double frameMs(Player& player) {
     return watch.lap();
 }
 
-/// Frames with and without the foam take turns.
+/// Frames with and without the foam take turns. The argument is the number of bubbles.
 void ShampooBubbles(benchmark::State& state) {
     Player player(kBenchWindow);
     player.open(Place::Salon);
     Node& bubbles = batchOfBubbles(player);
-    lather(player, bubbles, kBubbles);
+    lather(player, bubbles, static_cast<std::size_t>(state.range(0)));
     SetAside foam(bubbles);
 
     Rounds rounds;
+    std::vector<double> threadMs;
     for (auto _ : state) {
         for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            ThreadStopwatch thread;
             const double withFoam = frameMs(player);
+            threadMs.push_back(thread.lap());
             foam.takeAway();
             rounds.add(withFoam, frameMs(player));
             foam.putBack();
@@ -81,9 +84,19 @@ void ShampooBubbles(benchmark::State& state) {
         rounds.endRound();
     }
     rounds.report(state);
+    // What the game's own thread spends on a frame with the foam, the search's helpers apart.
+    state.counters["game_thread_ms"] = percentile(threadMs, 0.5);
     state.counters["bubbles"] = static_cast<double>(bubbles.children().size());
+    state.counters["buried"] = static_cast<double>(dynamic_cast<const Foam&>(bubbles).buriedCount());
 }
-BENCHMARK(ShampooBubbles)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+// From foam that lies a few deep to foam that covers the hair twenty times over.
+BENCHMARK(ShampooBubbles)
+    ->Arg(1'000)
+    ->Arg(3'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Iterations(kRounds)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovaline

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,24 @@ public:
 
 private:
     std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+/// The same in the processor time of the calling thread alone, which the renderer's threads do not count in.
+class ThreadStopwatch {
+public:
+    double lap() {
+        const double now = milliseconds();
+        return now - std::exchange(since_, now);
+    }
+
+private:
+    static double milliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    double since_ = milliseconds();
 };
 
 inline double percentile(std::vector<double> values, double share) {

@@ -32,7 +32,7 @@ bool HairSalon::init() {
     addRoom();
     addFace();
     dropBatch = addChild(make<SpriteBatch>("HV_sprywater.png"), kDropZ);
-    bubbleBatch = addChild(make<SpriteBatch>("HV_ShampooBubble.png"), kBubbleZ);
+    bubbleBatch = addChild(make<Foam>("HV_ShampooBubble.png"), kBubbleZ);
     addButtons();
     addPanelTools();
     addHintHand();

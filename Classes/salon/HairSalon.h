@@ -3,6 +3,7 @@
 #include "kit/Activity.h"
 #include "salon/SalonLayout.h"
 #include "salon/Strand.h"
+#include "scene/Foam.h"
 #include "scene/ParticleSystem.h"
 
 namespace tovaline {
@@ -152,7 +153,7 @@ private:
     std::array<PerStrand<float>, 2> prevRotation{};  // by side
     std::array<PerStrand<float>, 2> dragAngle{};
 
-    SpriteBatch* bubbleBatch = nullptr;
+    Foam* bubbleBatch = nullptr;
     SpriteBatch* dropBatch = nullptr;
     int nextBubbleTag = 5000;
     int nextDropTag = 2000;

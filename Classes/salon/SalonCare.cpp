@@ -53,12 +53,11 @@ void HairSalon::Shampoo_Method(Vec2 point) {
 }
 
 void HairSalon::addBubble(Vec2 position) {
-    Sprite* bubble = bubbleBatch->addSprite(0, nextBubbleTag++);
-    bubble->setPosition(position);
-    bubble->setScale(0);
-    const float swell = anyBeat();
-    const float shrink = anyBeat();
-    bubble->run(forever(sequence(scaleTo(swell, 0.9f * POSSCALE), scaleTo(shrink, 0.7f * POSSCALE))));
+    bubbleBatch->addBubble(position, nextBubbleTag++,
+                           {.swellSeconds = anyBeat(),
+                            .largest = 0.9f * POSSCALE,
+                            .shrinkSeconds = anyBeat(),
+                            .smallest = 0.7f * POSSCALE});
 }
 
 void HairSalon::Towel_Method(Vec2 point) {

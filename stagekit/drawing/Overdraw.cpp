@@ -120,16 +120,22 @@ bool Overdraw::willSearch(std::span<const Vertex> vertices, std::span<const int>
 
 void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners) {
     if (willSearch(vertices, corners)) {
+        isCutting_ = isDeep();
         findShown();
         keepShown(vertices, corners);
     }
     items_.clear();
     hasCover_ = false;
+    isPileExpected_ = false;
     covered_ = 0;
     around_ = {};
 }
 
 bool Overdraw::isPile() const {
+    return isPileExpected_ || isDeep();
+}
+
+bool Overdraw::isDeep() const {
     return covered_ >= kPileDepth * around_.width * around_.height;
 }
 
@@ -340,7 +346,7 @@ void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<c
             return std::ranges::all_of(
                 polygon, [&](const Vertex& vertex) { return vertex.tint == polygon.front().tint; });
         };
-        if (shown.kind == Shown::Kind::Pieces && hasOneTint()) {
+        if (shown.kind == Shown::Kind::Pieces && isCutting_ && hasOneTint()) {
             for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
                 cutToBox(polygon, pieces_[piece], kept.cut, kept.cutting);
                 if (kept.cut.size() < 3) continue;

@@ -34,6 +34,8 @@ public:
     void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners);
     /// Whether `dropHidden` will search the batch, which may take milliseconds.
     bool willSearch(std::span<const Vertex> vertices, std::span<const int> corners) const;
+    /// The batch is to be searched as a pile, however thin.
+    void expectPile() { isPileExpected_ = true; }
 
 private:
     struct Item {
@@ -88,6 +90,9 @@ private:
     };
 
     bool isPile() const;
+    /// Whether the items lie deep enough that cutting them pays. A thin pile that was expected only loses
+    /// what is hidden whole, and so draws the very pixels that it would have drawn unsearched.
+    bool isDeep() const;
     /// Searches the bands, each on a thread of its own, and gathers what they found.
     void findShown();
     void searchBand(Band& band) const;
@@ -104,11 +109,13 @@ private:
     std::vector<Item> items_;
     std::uint64_t itemsAdded_ = 0;
     bool hasCover_ = false;
+    bool isPileExpected_ = false;
     // The area of all the items' boxes, and the box around them.
     double covered_ = 0;
     Rect around_;
 
     // For the batch that is being searched.
+    bool isCutting_ = false;
     std::vector<Shown> shown_;
     std::vector<Rect> pieces_;
     int bandCount_ = 0;

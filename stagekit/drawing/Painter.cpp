@@ -110,6 +110,7 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
 
     if (blend.ignoresPicture()) bitmap = nullptr;
     if (bitmap != bitmap_ || blend != blend_) flush();
+    if (std::exchange(isPileExpected_, false)) overdraw_.expectPile();
     bitmap_ = bitmap;
     blend_ = blend;
     batch_ = batch_.unitedWith(covered);
@@ -133,6 +134,7 @@ void Painter::finish() {
     inked_ = {};
     hasDrawnBatch_ = false;
     hasUnstarted_ = false;
+    isPileExpected_ = false;
 }
 
 void Painter::flush() {

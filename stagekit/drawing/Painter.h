@@ -38,6 +38,9 @@ public:
                     Blend blend, const Rect& part);
     /// Fills a quad with a plain colour for each corner.
     void fill(const Quad& corners, const std::array<Pixel, 4>& colors);
+    /// What is drawn next, to the end of its batch, is a pile however thin it lies, like foam: what newer
+    /// pictures of it hide is left out.
+    void expectPile() { isPileExpected_ = true; }
 
     /// How many pixels one design unit covers along each axis.
     Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -74,6 +77,7 @@ private:
     // Whether this picture has handed the canvas a batch yet, and whether it has one that waits.
     bool hasDrawnBatch_ = false;
     bool hasUnstarted_ = false;
+    bool isPileExpected_ = false;
 
     // The batch that is being filled.
     Bitmap* bitmap_ = nullptr;

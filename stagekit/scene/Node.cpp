@@ -17,6 +17,7 @@ struct Placed {
 void collect(std::vector<Placed>& queue, const Node& node, const Transform& parent) {
     if (!node.isVisible()) return;
     const Transform placement = parent * node.toParent();
+    if (node.drawsItsChildren()) return queue.push_back({&node, placement});
     const auto& children = node.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->zOrder() < 0; ++child) collect(queue, **child, placement);

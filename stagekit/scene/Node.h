@@ -67,6 +67,8 @@ public:
     virtual std::string_view picture() const { return {}; }
     /// Draws the node alone, given the way from its own space to the painter's.
     virtual void draw(Painter& /*painter*/, const Transform& /*placement*/) const {}
+    /// Whether `draw` draws the node's children too, so that the walk leaves them to it.
+    virtual bool drawsItsChildren() const { return false; }
     /// Draws the node and its visible children, by global z and then in drawing order, with the node's
     /// own transform and not its parents'.
     void paint(Painter& painter) const;
@@ -145,6 +147,7 @@ public:
     const std::vector<KeyListener>& keyListeners() const { return keyListeners_; }
 
 protected:
+    static std::uint64_t currentFrame();
     /// Hands a child over without stopping anything that it does.
     Ref<Node> disown(Node& child);
     /// Called when the node is removed, and when its scene is replaced.
@@ -153,7 +156,6 @@ protected:
 private:
     friend class Stage;
 
-    static std::uint64_t currentFrame();
     void adopt(const Ref<Node>& child, int z, int tag);
     void enterStage();
     void leaveStage();

@@ -215,6 +215,26 @@ TEST_F(Overdrawing, ASquareIsLeftOutOnlyWhenNewerOpaqueDrawingHidesAllOfIt) {
     }
 }
 
+// A square and one cover lie two deep, far too thin to search, unless the painter is told to expect a
+// pile, as foam tells it.
+TEST_F(Overdrawing, ATwoDeepPileIsSearchedWhenThePainterExpectsOne) {
+    const auto isSquareDrawn = [&](bool isPileExpected) {
+        Sprite* square = build({{"one large cover"}}, picture);
+        for (const Ref<Node>& child : std::vector(scene->children())) {
+            if (child.get() != square && child->scale() == Vec2{5, 5}) child->removeFromParent();
+        }
+        TintRecorder recorder;
+        {
+            Painter painter(recorder, {100, 100}, {100, 100});
+            if (isPileExpected) painter.expectPile();
+            scene->paint(painter);
+        }
+        return recorder.drew(Pixel::of(kSquare));
+    };
+    EXPECT_TRUE(isSquareDrawn(false));
+    EXPECT_FALSE(isSquareDrawn(true));
+}
+
 // The square lies from 45 to 55 across, and the cells of the canvas are 16 pixels wide. A cover that hides
 // its columns up to 49 leaves it drawn in the cells from 48 on.
 TEST_F(Overdrawing, ASquareThatShowsInPartIsDrawnOnlyWhereItMayShow) {
