@@ -1,6 +1,16 @@
 #include "core/Crew.h"
 
+#include <sched.h>
+
+#include <algorithm>
+
 namespace stagekit {
+
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 Crew::~Crew() {
     {

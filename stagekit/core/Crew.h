@@ -9,6 +9,10 @@
 
 namespace stagekit {
 
+/// The cores that this process may run on: all of the machine's, unless it was given only some. At least
+/// one.
+int usableCores();
+
 /// A few threads of the stage layer that share one job at a time with the thread that gives it. The
 /// threads start with the first job and are joined when the crew goes.
 class Crew {

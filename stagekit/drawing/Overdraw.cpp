@@ -83,13 +83,13 @@ void addPieces(std::vector<Rect>& pieces, std::uint64_t cells, Vec2 origin, std:
 }
 
 /// The most threads that search a pile. Eight searched no faster than six on fifteen cores.
-constexpr unsigned kMostSearchers = 6;
+constexpr int kMostSearchers = 6;
 
 /// The threads that search a pile, the painter's among them. A software renderer draws with threads of
-/// its own meanwhile, so the search takes no more than half of the machine.
+/// its own meanwhile, so the search takes no more than half of the cores that the game may run on: more
+/// would only take turns with the renderer's.
 Crew& searchers() {
-    static Crew crew(
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostSearchers)) - 1);
+    static Crew crew(std::clamp(usableCores() / 2, 1, kMostSearchers) - 1);
     return crew;
 }
 

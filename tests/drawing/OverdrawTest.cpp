@@ -1,4 +1,6 @@
 // A picture that newer opaque drawing of its batch hides is left out, and nothing that shows ever is.
+#include <sched.h>
+
 #include <atomic>
 #include <map>
 #include <random>
@@ -154,6 +156,19 @@ TEST(Crew, DoesEveryPartOnceAndReturnsOnlyWhenAllAreDone) {
             }
         }
     }
+}
+
+// A game given only some of the machine's cores searches its piles on no more of them than those.
+TEST(Crew, CountsOnlyTheCoresThatTheProcessMayRunOn) {
+    cpu_set_t given;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(given), &given), 0);
+    EXPECT_EQ(usableCores(), CPU_COUNT(&given));
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    EXPECT_EQ(usableCores(), 1);
+    EXPECT_EQ(sched_setaffinity(0, sizeof(given), &given), 0);
 }
 
 // A canvas of 100 × 70 pixels has 13 columns of blocks and 9 rows, the last of each only partly on it.
