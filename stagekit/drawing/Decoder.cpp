@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/Crew.h"
 #include "drawing/Outline.h"
 #include "drawing/PictureParts.h"
 
@@ -30,7 +31,7 @@ Rect findInk(const Image& image) {
 /// Two decode any screen's pictures in less than half of the 0.1 s that the shortest fade hides it. More
 /// would take cores from a software renderer's threads and slow the frames drawn meanwhile.
 unsigned workerCount() {
-    return std::thread::hardware_concurrency() > 2 ? 2 : 1;
+    return usableCores() > 2 ? 2 : 1;
 }
 
 }  // namespace
