@@ -82,6 +82,13 @@ void addPieces(std::vector<Rect>& pieces, std::uint64_t cells, Vec2 origin, std:
     }
 }
 
+/// A thin pile is drawn a tile of the canvas at a time, each tile holding only what may show in it. The
+/// software renderer sorts triangles into squares 64 pixels wide: tiles half as high saved the most at a
+/// thousand bubbles, while smaller ones cost the driver more for each than they saved.
+constexpr int kTileWidth = 64;
+constexpr int kTileHeight = 32;
+static_assert(kTileWidth % kCell == 0 && kTileHeight % kCell == 0);
+
 /// The most threads that search a pile. Eight searched no faster than six on fifteen cores.
 constexpr int kMostSearchers = 6;
 
@@ -118,11 +125,17 @@ bool Overdraw::willSearch(std::span<const Vertex> vertices, std::span<const int>
     return hasCover_ && isWhole && isPile();
 }
 
-void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners) {
+void Overdraw::dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners,
+                          std::vector<ClippedRun>& runs) {
+    runs.clear();
     if (willSearch(vertices, corners)) {
         isCutting_ = isDeep();
         findShown();
-        keepShown(vertices, corners);
+        if (isCutting_) {
+            keepShown(vertices, corners);
+        } else {
+            keepInTiles(vertices, corners, runs);
+        }
     }
     items_.clear();
     hasCover_ = false;
@@ -363,6 +376,77 @@ void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<c
         }
         vertexStart = item.vertexEnd;
         cornerStart = item.cornerEnd;
+    }
+}
+
+// Every shown item is kept once, whole, and its corners are repeated in each tile that it may show in, in
+// the order of the items. Tiles do not overlap, so each pixel sees the items of its tile in their order.
+void Overdraw::keepInTiles(std::vector<Vertex>& vertices, std::vector<int>& corners,
+                           std::vector<ClippedRun>& runs) {
+    const int columns = (static_cast<int>(std::ceil(pixels_.width)) + kTileWidth - 1) / kTileWidth;
+    const int rows = (static_cast<int>(std::ceil(pixels_.height)) + kTileHeight - 1) / kTileHeight;
+    const auto tileCount = static_cast<std::size_t>(columns * rows);
+    if (tileItems_.size() < tileCount) tileItems_.resize(tileCount);
+    for (auto& items : std::span(tileItems_).first(tileCount)) items.clear();
+    tileLastItem_.assign(tileCount, ~0u);
+    keptVertices_.clear();
+    keptCorners_.clear();
+    itemCornerEnds_.clear();
+
+    const auto reach = [&](std::uint32_t kept, const Rect& box) {
+        const int left = std::clamp(static_cast<int>(std::floor(box.x / kTileWidth)), 0, columns - 1);
+        const int right = std::clamp(static_cast<int>(std::floor(box.right() / kTileWidth)), 0, columns - 1);
+        const int top = std::clamp(static_cast<int>(std::floor(box.y / kTileHeight)), 0, rows - 1);
+        const int bottom = std::clamp(static_cast<int>(std::floor(box.top() / kTileHeight)), 0, rows - 1);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const auto tile = static_cast<std::size_t>(row * columns + column);
+                if (std::exchange(tileLastItem_[tile], kept) != kept) tileItems_[tile].push_back(kept);
+            }
+        }
+    };
+    std::size_t vertexStart = 0;
+    std::size_t cornerStart = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        const Shown& shown = shown_[i];
+        if (shown.kind != Shown::Kind::Nothing) {
+            const auto shift = static_cast<int>(keptVertices_.size()) - static_cast<int>(vertexStart);
+            keptVertices_.insert(keptVertices_.end(),
+                                 vertices.begin() + static_cast<std::ptrdiff_t>(vertexStart),
+                                 vertices.begin() + static_cast<std::ptrdiff_t>(item.vertexEnd));
+            for (std::size_t corner = cornerStart; corner < item.cornerEnd; ++corner) {
+                keptCorners_.push_back(corners[corner] + shift);
+            }
+            const auto kept = static_cast<std::uint32_t>(itemCornerEnds_.size());
+            itemCornerEnds_.push_back(keptCorners_.size());
+            if (shown.kind == Shown::Kind::Whole) {
+                reach(kept, item.bounds);
+            } else {
+                for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
+                    reach(kept, pieces_[piece].clippedTo(item.bounds));
+                }
+            }
+        }
+        vertexStart = item.vertexEnd;
+        cornerStart = item.cornerEnd;
+    }
+    vertices.swap(keptVertices_);
+    corners.clear();
+    for (std::size_t tile = 0; tile < tileCount; ++tile) {
+        const auto& items = tileItems_[tile];
+        if (items.empty()) continue;
+        const std::size_t first = corners.size();
+        for (const std::uint32_t kept : items) {
+            const std::size_t start = kept == 0 ? 0 : itemCornerEnds_[kept - 1];
+            corners.insert(corners.end(), keptCorners_.begin() + static_cast<std::ptrdiff_t>(start),
+                           keptCorners_.begin() + static_cast<std::ptrdiff_t>(itemCornerEnds_[kept]));
+        }
+        const int column = static_cast<int>(tile) % columns;
+        const int row = static_cast<int>(tile) / columns;
+        const Rect within{static_cast<float>(column * kTileWidth), static_cast<float>(row * kTileHeight),
+                          kTileWidth, kTileHeight};
+        runs.push_back({.within = within, .firstCorner = first, .endCorner = corners.size()});
     }
 }
 

@@ -11,11 +11,22 @@
 
 namespace stagekit {
 
+/// Corners of a batch, from `firstCorner` to `endCorner`, that are drawn only in the pixels inside `within`.
+struct ClippedRun {
+    Rect within;
+    std::size_t firstCorner = 0;
+    std::size_t endCorner = 0;
+};
+
 /// Drops from a batch what newer items of the same batch hide completely. Without a graphics card every
 /// pixel costs, and a pile of pictures would be paid for layer by layer where only the top ones show. A
 /// batch is one call, drawn in its order, so whatever comes later in it is drawn over what came before.
-/// It may draw something hidden, but never drops what shows. Of a picture that shows only in places, it
-/// keeps the cells of the canvas where it may show, cut out of the same triangles.
+/// It may draw something hidden, but never drops what shows. Of a picture that shows only in places, a deep
+/// pile keeps the cells of the canvas where it may show, cut out of the same triangles. A thin one keeps the
+/// triangles whole and has them drawn only in the tiles of the canvas where the picture may show: cut
+/// triangles give their corners new points of the picture, which moves pixels by a shade here and there,
+/// while whole ones keep the pixels that they would have drawn unsearched, but for the rare one that a
+/// software renderer rounds the other way within a tile.
 class Overdraw {
 public:
     explicit Overdraw(Size pixels) : pixels_(pixels) {}
@@ -30,8 +41,9 @@ public:
     /// nothing of what was there.
     void paintsLast(const Texture& texture, const Rect& part, const Transform& toPixels, bool hides);
     /// Takes out of the batch every item that is hidden and every cell of one where it is hidden, and starts
-    /// afresh for the next batch.
-    void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    /// afresh for the next batch. A thin pile keeps its items whole, and is drawn in `runs`: in each tile of
+    /// the canvas only what may show there. Where `runs` is left empty, the batch is drawn as one.
+    void dropHidden(std::vector<Vertex>& vertices, std::vector<int>& corners, std::vector<ClippedRun>& runs);
     /// Whether `dropHidden` will search the batch, which may take milliseconds.
     bool willSearch(std::span<const Vertex> vertices, std::span<const int> corners) const;
     /// The batch is to be searched as a pile, however thin.
@@ -90,8 +102,8 @@ private:
     };
 
     bool isPile() const;
-    /// Whether the items lie deep enough that cutting them pays. A thin pile that was expected only loses
-    /// what is hidden whole, and so draws the very pixels that it would have drawn unsearched.
+    /// Whether the items lie deep enough that cutting them pays. A thin pile that was expected is drawn in
+    /// tiles instead.
     bool isDeep() const;
     /// Searches the bands, each on a thread of its own, and gathers what they found.
     void findShown();
@@ -101,6 +113,8 @@ private:
     Found findShownCells(const Item& item, Band& band) const;
     static void cover(const Item& item, const Found& found, Band& band);
     void keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    /// Keeps the items that show whole, and repeats each in every tile where it may show.
+    void keepInTiles(std::vector<Vertex>& vertices, std::vector<int>& corners, std::vector<ClippedRun>& runs);
     void keepShown(std::size_t firstItem, std::size_t endItem, std::span<const Vertex> vertices,
                    std::span<const int> corners, Kept& kept) const;
 
@@ -124,6 +138,10 @@ private:
     std::vector<Kept> kept_;
     std::vector<Vertex> keptVertices_;
     std::vector<int> keptCorners_;
+    // For a pile drawn in tiles: each shown item's kept corners, and the items in each tile.
+    std::vector<std::size_t> itemCornerEnds_;
+    std::vector<std::vector<std::uint32_t>> tileItems_;
+    std::vector<std::uint32_t> tileLastItem_;
 };
 
 }  // namespace stagekit

@@ -115,11 +115,17 @@ void Painter::add(Bitmap* bitmap, Blend blend, std::span<const Corner> corners) 
     blend_ = blend;
     batch_ = batch_.unitedWith(covered);
 
-    const int first = static_cast<int>(vertices_.size());
+    // Filled through a pointer of its own, so that the painter's members are not read again for each.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + corners.size());
+    Vertex* vertex = vertices_.data() + first;
+    const Vec2 perUnit = pixelsPerUnit_;
+    const float height = area_.height;
     for (const Corner& corner : corners) {
-        vertices_.push_back({toPixel(corner.at), corner.tint, corner.source});
+        const Vec2 at{corner.at.x * perUnit.x, (height - corner.at.y) * perUnit.y};
+        *vertex++ = {at, corner.tint, corner.source};
     }
-    addStrip(first, static_cast<int>(corners.size()), corners_);
+    addStrip(static_cast<int>(first), static_cast<int>(corners.size()), corners_);
     // Pixels count down from the top, so the highest corner gives the box's first row.
     const Vec2 firstPixel = toPixel({low.x, high.y});
     const Vec2 lastPixel = toPixel({high.x, low.y});
@@ -140,7 +146,7 @@ void Painter::finish() {
 void Painter::flush() {
     // What came before a pile may be drawn while the pile is searched.
     if (overdraw_.willSearch(vertices_, corners_)) startDrawing();
-    overdraw_.dropHidden(vertices_, corners_);
+    overdraw_.dropHidden(vertices_, corners_, runs_);
     if (!vertices_.empty()) {
         drawInParts();
         hasUnstarted_ = true;
@@ -158,6 +164,7 @@ void Painter::flush() {
 // Without a graphics card the driver takes in a batch's triangles on this thread before its own threads
 // draw them, so they draw each part of a large batch while it takes in the next.
 void Painter::drawInParts() {
+    if (!runs_.empty()) return drawRuns();
     const std::size_t triangles = corners_.size() / 3;
     const std::size_t parts = std::max<std::size_t>(1, triangles / kTrianglesPerPart);
     const std::size_t cornersPerPart = triangles / parts * 3;
@@ -167,6 +174,22 @@ void Painter::drawInParts() {
         if (part > 0) canvas_.startDrawing();
         canvas_.draw(bitmap_, blend_, vertices_, std::span(corners_).subspan(first, count));
     }
+}
+
+// As in parts, the canvas starts on what it was given each time that it has been given a part's worth.
+void Painter::drawRuns() {
+    std::size_t cornersSinceStart = 0;
+    for (const ClippedRun& run : runs_) {
+        if (cornersSinceStart >= 3 * kTrianglesPerPart) {
+            canvas_.startDrawing();
+            cornersSinceStart = 0;
+        }
+        const std::size_t count = run.endCorner - run.firstCorner;
+        cornersSinceStart += count;
+        const auto corners = std::span(corners_).subspan(run.firstCorner, count);
+        canvas_.draw(bitmap_, blend_, vertices_, corners, run.within);
+    }
+    runs_.clear();
 }
 
 void Painter::startDrawing() {

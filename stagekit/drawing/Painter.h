@@ -66,6 +66,8 @@ private:
     void flush();
     /// Hands the batch to the canvas.
     void drawInParts();
+    /// Hands a batch that came out of its search in runs to the canvas, a run at a time.
+    void drawRuns();
     /// Lets the canvas start on the batches that it was given since it last did.
     void startDrawing();
 
@@ -87,6 +89,7 @@ private:
     Blend blend_;
     std::vector<Vertex> vertices_;
     std::vector<int> corners_;
+    std::vector<ClippedRun> runs_;
     Overdraw overdraw_;
 };
 

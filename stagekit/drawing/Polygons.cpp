@@ -36,15 +36,23 @@ void keepInside(const std::vector<Vertex>& polygon, std::vector<Vertex>& kept, B
 }  // namespace
 
 void addStrip(int first, int count, std::vector<int>& corners) {
+    if (count < 3) return;
+    const std::size_t start = corners.size();
+    corners.resize(start + 3 * static_cast<std::size_t>(count - 2));
+    int* corner = corners.data() + start;
     int ahead = 1;
     int behind = 0;
     for (int triangle = 0; triangle < count - 2; ++triangle) {
         if (triangle % 2 == 0) {
-            corners.insert(corners.end(), {first + ahead, first + ahead + 1, first + behind});
+            *corner++ = first + ahead;
+            *corner++ = first + ahead + 1;
+            *corner++ = first + behind;
             ++ahead;
         } else {
             const int back = (behind + count - 1) % count;
-            corners.insert(corners.end(), {first + ahead, first + back, first + behind});
+            *corner++ = first + ahead;
+            *corner++ = first + back;
+            *corner++ = first + behind;
             behind = back;
         }
     }

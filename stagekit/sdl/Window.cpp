@@ -133,6 +133,15 @@ public:
                               corners.data(), static_cast<int>(corners.size()), sizeof(int));
     }
 
+    void draw(Bitmap* bitmap, Blend blend, std::span<const Vertex> vertices, std::span<const int> corners,
+              const Rect& within) override {
+        const SDL_Rect box{static_cast<int>(within.x), static_cast<int>(within.y),
+                           static_cast<int>(within.width), static_cast<int>(within.height)};
+        SDL_RenderSetClipRect(renderer(), &box);
+        draw(bitmap, blend, vertices, corners);
+        SDL_RenderSetClipRect(renderer(), nullptr);
+    }
+
     Image read() override {
         const bool isWindow = SDL_GetRenderTarget(renderer()) == nullptr;
         if (isWindow) SDL_RenderSetViewport(renderer(), nullptr);

@@ -91,6 +91,11 @@ public:
     /// Draws triangles, in their plain tint when there is no bitmap.
     virtual void draw(Bitmap* bitmap, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> corners) = 0;
+    /// The same, drawing only the pixels that lie inside `within`, a box of whole pixels. What it lets
+    /// through is what the same triangles draw without it, though a software renderer may round the odd
+    /// pixel a shade the other way.
+    virtual void draw(Bitmap* bitmap, Blend blend, std::span<const Vertex> vertices,
+                      std::span<const int> corners, const Rect& within) = 0;
     virtual Image read() = 0;
 
     /// Lets the graphics card start on everything asked for so far, and returns at once. A software

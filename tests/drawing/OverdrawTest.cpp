@@ -26,6 +26,13 @@ public:
     std::vector<Pixel> triangles;
 
     bool drew(Pixel tint) const { return tints_.contains(packed(tint)); }
+    /// The boxes that drawing was kept to, as left, top, right and bottom.
+    using Box = std::array<float, 4>;
+    const std::set<Box>& boxes() const { return boxes_; }
+    /// The boxes that a tint was drawn in.
+    std::set<Box> boxesOf(Pixel tint) const {
+        return boxesOf_.contains(packed(tint)) ? boxesOf_.at(packed(tint)) : std::set<Box>{};
+    }
     float areaOf(Pixel tint) const { return areas_.contains(packed(tint)) ? areas_.at(packed(tint)) : 0; }
 
     Size size() const override { return {100, 100}; }
@@ -48,6 +55,12 @@ public:
                 std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
         }
     }
+    void draw(Bitmap* bitmap, Blend blend, std::span<const Vertex> vertices, std::span<const int> corners,
+              const Rect& within) override {
+        draw(bitmap, blend, vertices, corners);
+        for (const int corner : corners) boxesOf_[packed(vertices[corner].tint)].insert(key(within));
+        boxes_.insert(key(within));
+    }
     Image read() override { return {}; }
     void startDrawing() override { startedAfter.push_back(batches_); }
     void finish() override {}
@@ -64,7 +77,10 @@ private:
     static std::uint32_t packed(Pixel tint) {
         return tint.red << 24 | tint.green << 16 | tint.blue << 8 | tint.alpha;
     }
+    static Box key(const Rect& box) { return {box.x, box.y, box.right(), box.top()}; }
     int batches_ = 0;
+    std::set<Box> boxes_;
+    std::map<std::uint32_t, std::set<Box>> boxesOf_;
     std::set<std::uint32_t> tints_;
     std::map<std::uint32_t, float> areas_;
 };
@@ -83,6 +99,25 @@ struct Cover {
 struct Case {
     std::vector<Cover> covers;
     bool isHidden;
+};
+
+/// 24 × 24, opaque in the middle and fading to nothing over three pixels at its edge.
+Image softDisc() {
+    Image disc(24, 24);
+    for (int row = 0; row < 24; ++row) {
+        for (int column = 0; column < 24; ++column) {
+            const float edge = 11 - std::hypot(column - 11.5f, row - 11.5f);
+            const auto alpha = static_cast<std::uint8_t>(std::clamp(edge / 3, 0.0f, 1.0f) * kOpaque);
+            disc.pixels[row * 24 + column] = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return disc;
+}
+
+/// What it holds is a pile however thin it lies, as foam is.
+class Heap : public Node {
+public:
+    void draw(Painter& painter, const Transform&) const override { painter.expectPile(); }
 };
 
 struct Overdrawing : BareStage {
@@ -333,14 +368,7 @@ TEST_F(Overdrawing, ASquareOverAnOlderCoverIsDrawn) {
 // Soft edges, sizes of every kind, turned or upright, each sprite in its own colour: whatever is left out
 // or drawn only in part must leave the window as it was.
 TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
-    Image disc(24, 24);
-    for (int row = 0; row < 24; ++row) {
-        for (int column = 0; column < 24; ++column) {
-            const float edge = 11 - std::hypot(column - 11.5f, row - 11.5f);
-            const auto alpha = static_cast<std::uint8_t>(std::clamp(edge / 3, 0.0f, 1.0f) * kOpaque);
-            disc.pixels[row * 24 + column] = {alpha, alpha, alpha, alpha};
-        }
-    }
+    const Image disc = softDisc();
     constexpr int kDiscs = 1000;
     const Ref<Texture> one = textureOf("disc", disc);
     const Ref<Texture> other = textureOf("disc too", disc);
@@ -373,6 +401,62 @@ TEST_F(Overdrawing, APileLooksTheSameWithWhatItHidesLeftOut) {
         for (const Ref<Node>& child : scene->children()) drawn += recorder.drew(Pixel::of(child->color()));
         EXPECT_LT(drawn, kDiscs * 3 / 4);
     }
+}
+
+// A few hundred discs lie a few deep: too thin to cut, but foam expects a pile. Each disc is drawn only in
+// the tiles where it may show, and the window must look as it does when none is left out.
+TEST_F(Overdrawing, AThinPileIsDrawnOnlyInTheTilesWhereEachPictureMayShow) {
+    const Ref<Texture> disc = textureOf("disc", softDisc());
+    constexpr int kDiscs = 300;
+    const auto pile = [&](bool isPileExpected) {
+        for (const Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+        Node* heap = scene->addChild(isPileExpected ? make<Heap>() : make<Node>());
+        std::mt19937 chance(5);
+        std::uniform_real_distribution<float> any(0, 1);
+        for (int i = 0; i < kDiscs; ++i) {
+            Sprite* sprite = heap->addChild(make<Sprite>(disc));
+            sprite->setPosition({8 + 84 * any(chance), 8 + 84 * any(chance)});
+            sprite->setScale(0.4f + 0.5f * any(chance));
+            sprite->setColor({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i % 200), 90});
+        }
+        bare.draw();
+        return bare.canvas().read();
+    };
+    const Image whole = pile(false);
+    const Image tiled = pile(true);
+    // The same triangles in the same order: a software renderer may still round the odd pixel a shade the
+    // other way, but a disc left out where it shows would change many, and by more.
+    int changed = 0;
+    int largest = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Pixel a = tiled.pixels[i];
+        const Pixel b = whole.pixels[i];
+        const int most =
+            std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        largest = std::max(largest, most);
+        changed += most > 0;
+    }
+    EXPECT_LE(largest, 1);
+    EXPECT_LE(changed, 10);
+
+    TintRecorder recorder;
+    {
+        Painter painter(recorder, {100, 100}, {100, 100});
+        scene->paint(painter);
+    }
+    ASSERT_GT(recorder.boxes().size(), 1u);
+    // Some disc that is drawn is kept out of a tile that its box reaches.
+    const Ref<Node>& heap = scene->children().front();
+    const bool isAnyKeptOut = std::ranges::any_of(heap->children(), [&](const Ref<Node>& child) {
+        const std::set<TintRecorder::Box> drawnIn = recorder.boxesOf(Pixel::of(child->color()));
+        const Rect box = child->box();
+        const Rect inPixels{box.x, 100 - box.top(), box.width, box.height};
+        return !drawnIn.empty() && std::ranges::any_of(recorder.boxes(), [&](const TintRecorder::Box& tile) {
+                   const Rect within{tile[0], tile[1], tile[2] - tile[0], tile[3] - tile[1]};
+                   return within.intersects(inPixels) && !drawnIn.contains(tile);
+               });
+    });
+    EXPECT_TRUE(isAnyKeptOut);
 }
 
 }  // namespace
