@@ -82,12 +82,58 @@ void addPieces(std::vector<Rect>& pieces, std::uint64_t cells, Vec2 origin, std:
     }
 }
 
+/// Adds an item's polygon and its triangles, whose corners count from `vertexStart` in the batch, to what
+/// is kept.
+void keepWhole(std::span<const Vertex> polygon, std::span<const int> triangles, std::size_t vertexStart,
+               std::vector<Vertex>& keptVertices, std::vector<int>& keptCorners) {
+    const auto shift = static_cast<int>(keptVertices.size()) - static_cast<int>(vertexStart);
+    keptVertices.insert(keptVertices.end(), polygon.begin(), polygon.end());
+    for (const int corner : triangles) keptCorners.push_back(corner + shift);
+}
+
 /// A thin pile is drawn a tile of the canvas at a time, each tile holding only what may show in it. The
 /// software renderer sorts triangles into squares 64 pixels wide: tiles half as high saved the most at a
 /// thousand bubbles, while smaller ones cost the driver more for each than they saved.
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 32;
 static_assert(kTileWidth % kCell == 0 && kTileHeight % kCell == 0);
+
+}  // namespace
+
+/// The tiles of a canvas, row by row from its top left.
+class Overdraw::TileGrid {
+public:
+    explicit TileGrid(Size pixels)
+        : columns_((static_cast<int>(std::ceil(pixels.width)) + kTileWidth - 1) / kTileWidth),
+          rows_((static_cast<int>(std::ceil(pixels.height)) + kTileHeight - 1) / kTileHeight) {}
+
+    std::size_t count() const { return static_cast<std::size_t>(columns_ * rows_); }
+    Rect box(std::size_t tile) const {
+        const int column = static_cast<int>(tile) % columns_;
+        const int row = static_cast<int>(tile) / columns_;
+        return {static_cast<float>(column * kTileWidth), static_cast<float>(row * kTileHeight), kTileWidth,
+                kTileHeight};
+    }
+    /// Calls `visit` with each tile that a box of pixels reaches, those off the canvas apart.
+    template <class Visit>
+    void forEachTile(const Rect& box, Visit visit) const {
+        const int left = std::clamp(static_cast<int>(std::floor(box.x / kTileWidth)), 0, columns_ - 1);
+        const int right = std::clamp(static_cast<int>(std::floor(box.right() / kTileWidth)), 0, columns_ - 1);
+        const int top = std::clamp(static_cast<int>(std::floor(box.y / kTileHeight)), 0, rows_ - 1);
+        const int bottom = std::clamp(static_cast<int>(std::floor(box.top() / kTileHeight)), 0, rows_ - 1);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                visit(static_cast<std::size_t>(row * columns_ + column));
+            }
+        }
+    }
+
+private:
+    int columns_;
+    int rows_;
+};
+
+namespace {
 
 /// The most threads that search a pile. Eight searched no faster than six on fifteen cores.
 constexpr int kMostSearchers = 6;
@@ -368,11 +414,8 @@ void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<c
                 kept.vertices.insert(kept.vertices.end(), kept.cut.begin(), kept.cut.end());
             }
         } else if (shown.kind != Shown::Kind::Nothing) {
-            const auto shift = static_cast<int>(kept.vertices.size()) - static_cast<int>(vertexStart);
-            kept.vertices.insert(kept.vertices.end(), polygon.begin(), polygon.end());
-            for (std::size_t corner = cornerStart; corner < item.cornerEnd; ++corner) {
-                kept.corners.push_back(corners[corner] + shift);
-            }
+            keepWhole(polygon, corners.subspan(cornerStart, item.cornerEnd - cornerStart), vertexStart,
+                      kept.vertices, kept.corners);
         }
         vertexStart = item.vertexEnd;
         cornerStart = item.cornerEnd;
@@ -383,57 +426,51 @@ void Overdraw::keepShown(std::size_t firstItem, std::size_t endItem, std::span<c
 // the order of the items. Tiles do not overlap, so each pixel sees the items of its tile in their order.
 void Overdraw::keepInTiles(std::vector<Vertex>& vertices, std::vector<int>& corners,
                            std::vector<ClippedRun>& runs) {
-    const int columns = (static_cast<int>(std::ceil(pixels_.width)) + kTileWidth - 1) / kTileWidth;
-    const int rows = (static_cast<int>(std::ceil(pixels_.height)) + kTileHeight - 1) / kTileHeight;
-    const auto tileCount = static_cast<std::size_t>(columns * rows);
-    if (tileItems_.size() < tileCount) tileItems_.resize(tileCount);
-    for (auto& items : std::span(tileItems_).first(tileCount)) items.clear();
-    tileLastItem_.assign(tileCount, ~0u);
+    const TileGrid grid(pixels_);
+    if (tileItems_.size() < grid.count()) tileItems_.resize(grid.count());
+    for (auto& items : std::span(tileItems_).first(grid.count())) items.clear();
+    tileLastItem_.assign(grid.count(), ~0u);
     keptVertices_.clear();
     keptCorners_.clear();
     itemCornerEnds_.clear();
-
-    const auto reach = [&](std::uint32_t kept, const Rect& box) {
-        const int left = std::clamp(static_cast<int>(std::floor(box.x / kTileWidth)), 0, columns - 1);
-        const int right = std::clamp(static_cast<int>(std::floor(box.right() / kTileWidth)), 0, columns - 1);
-        const int top = std::clamp(static_cast<int>(std::floor(box.y / kTileHeight)), 0, rows - 1);
-        const int bottom = std::clamp(static_cast<int>(std::floor(box.top() / kTileHeight)), 0, rows - 1);
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column) {
-                const auto tile = static_cast<std::size_t>(row * columns + column);
-                if (std::exchange(tileLastItem_[tile], kept) != kept) tileItems_[tile].push_back(kept);
-            }
-        }
-    };
     std::size_t vertexStart = 0;
     std::size_t cornerStart = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         const Shown& shown = shown_[i];
         if (shown.kind != Shown::Kind::Nothing) {
-            const auto shift = static_cast<int>(keptVertices_.size()) - static_cast<int>(vertexStart);
-            keptVertices_.insert(keptVertices_.end(),
-                                 vertices.begin() + static_cast<std::ptrdiff_t>(vertexStart),
-                                 vertices.begin() + static_cast<std::ptrdiff_t>(item.vertexEnd));
-            for (std::size_t corner = cornerStart; corner < item.cornerEnd; ++corner) {
-                keptCorners_.push_back(corners[corner] + shift);
-            }
-            const auto kept = static_cast<std::uint32_t>(itemCornerEnds_.size());
+            keepWhole(std::span(vertices).subspan(vertexStart, item.vertexEnd - vertexStart),
+                      std::span(corners).subspan(cornerStart, item.cornerEnd - cornerStart), vertexStart,
+                      keptVertices_, keptCorners_);
             itemCornerEnds_.push_back(keptCorners_.size());
-            if (shown.kind == Shown::Kind::Whole) {
-                reach(kept, item.bounds);
-            } else {
-                for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
-                    reach(kept, pieces_[piece].clippedTo(item.bounds));
-                }
-            }
+            fileInTiles(grid, item, shown);
         }
         vertexStart = item.vertexEnd;
         cornerStart = item.cornerEnd;
     }
     vertices.swap(keptVertices_);
+    gatherTiles(grid, corners, runs);
+}
+
+// A picture shown whole may show in every tile that its box reaches; one shown in pieces, only in theirs.
+void Overdraw::fileInTiles(const TileGrid& grid, const Item& item, const Shown& shown) {
+    const auto kept = static_cast<std::uint32_t>(itemCornerEnds_.size() - 1);
+    const auto reach = [&](const Rect& box) {
+        grid.forEachTile(box, [&](std::size_t tile) {
+            if (std::exchange(tileLastItem_[tile], kept) != kept) tileItems_[tile].push_back(kept);
+        });
+    };
+    if (shown.kind == Shown::Kind::Whole) return reach(item.bounds);
+    for (std::size_t piece = shown.firstPiece; piece < shown.endPiece; ++piece) {
+        reach(pieces_[piece].clippedTo(item.bounds));
+    }
+}
+
+// Each tile that holds anything becomes one run of the kept items' corners, in their order.
+void Overdraw::gatherTiles(const TileGrid& grid, std::vector<int>& corners,
+                           std::vector<ClippedRun>& runs) const {
     corners.clear();
-    for (std::size_t tile = 0; tile < tileCount; ++tile) {
+    for (std::size_t tile = 0; tile < grid.count(); ++tile) {
         const auto& items = tileItems_[tile];
         if (items.empty()) continue;
         const std::size_t first = corners.size();
@@ -442,11 +479,7 @@ void Overdraw::keepInTiles(std::vector<Vertex>& vertices, std::vector<int>& corn
             corners.insert(corners.end(), keptCorners_.begin() + static_cast<std::ptrdiff_t>(start),
                            keptCorners_.begin() + static_cast<std::ptrdiff_t>(itemCornerEnds_[kept]));
         }
-        const int column = static_cast<int>(tile) % columns;
-        const int row = static_cast<int>(tile) / columns;
-        const Rect within{static_cast<float>(column * kTileWidth), static_cast<float>(row * kTileHeight),
-                          kTileWidth, kTileHeight};
-        runs.push_back({.within = within, .firstCorner = first, .endCorner = corners.size()});
+        runs.push_back({.within = grid.box(tile), .firstCorner = first, .endCorner = corners.size()});
     }
 }
 

@@ -113,8 +113,12 @@ private:
     Found findShownCells(const Item& item, Band& band) const;
     static void cover(const Item& item, const Found& found, Band& band);
     void keepShown(std::vector<Vertex>& vertices, std::vector<int>& corners);
+    class TileGrid;
     /// Keeps the items that show whole, and repeats each in every tile where it may show.
     void keepInTiles(std::vector<Vertex>& vertices, std::vector<int>& corners, std::vector<ClippedRun>& runs);
+    /// Notes the tiles where the item last kept may show.
+    void fileInTiles(const TileGrid& grid, const Item& item, const Shown& shown);
+    void gatherTiles(const TileGrid& grid, std::vector<int>& corners, std::vector<ClippedRun>& runs) const;
     void keepShown(std::size_t firstItem, std::size_t endItem, std::span<const Vertex> vertices,
                    std::span<const int> corners, Kept& kept) const;
 

@@ -178,15 +178,14 @@ void Painter::drawInParts() {
 
 // As in parts, the canvas starts on what it was given each time that it has been given a part's worth.
 void Painter::drawRuns() {
-    std::size_t cornersSinceStart = 0;
+    std::size_t trianglesSinceStart = 0;
     for (const ClippedRun& run : runs_) {
-        if (cornersSinceStart >= 3 * kTrianglesPerPart) {
+        if (trianglesSinceStart >= kTrianglesPerPart) {
             canvas_.startDrawing();
-            cornersSinceStart = 0;
+            trianglesSinceStart = 0;
         }
-        const std::size_t count = run.endCorner - run.firstCorner;
-        cornersSinceStart += count;
-        const auto corners = std::span(corners_).subspan(run.firstCorner, count);
+        const auto corners = std::span(corners_).subspan(run.firstCorner, run.endCorner - run.firstCorner);
+        trianglesSinceStart += corners.size() / 3;
         canvas_.draw(bitmap_, blend_, vertices_, corners, run.within);
     }
     runs_.clear();
