@@ -13,6 +13,8 @@ inline ParticleSetup* PartObj5;
 /// the left edge. It is the last activity, so it has a done button in place of the next button.
 class DressupNew : public ItemActivity, public Factories<DressupNew> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "dressup_Background.png";
     DressupNew();
     bool init();
 

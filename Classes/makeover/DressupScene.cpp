@@ -30,7 +30,7 @@ bool DressupNew::init() {
     I5_Height = kTallLayoutRise;
     hintAnimation = HintObj5 = addChild(HintAnimation::create());
     PartObj5 = addChild(ParticleSetup::create(), kSparkleZ);
-    background = createSprite(this, "dressup_Background.png", windowCentre());
+    background = createSprite(this, kBackdrop, windowCentre());
     addCharacter(dressup::kParts, kCharacterZ);
     logDebug("EyeBall is...%d", EyeBallFlag);
     doneButton = createSprite(this, "done.png", raised(kDoneButtonPosition), kDoneButtonZ);

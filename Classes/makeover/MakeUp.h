@@ -10,6 +10,8 @@ namespace tovaline {
 /// The makeup table: the girl in close-up, with seven categories on a pager along the bottom.
 class MakeUp : public ItemActivity, public Factories<MakeUp> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "MakeUpBackgrond.png";
     MakeUp();
     bool init();
 

@@ -39,7 +39,7 @@ bool MakeUp::init() {
     greetHost("zennavora : MakeUp");
     hintAnimation = addChild(HintAnimation::create());
     particleSetup = addChild(ParticleSetup::create(), kSparkleZ);
-    background = createSprite(this, "MakeUpBackgrond.png", scaled(kDesignSize.centre()));
+    background = createSprite(this, kBackdrop, scaled(kDesignSize.centre()));
     CreateBottomPannel();
     CreateSidePannel();
     CreateCharacter();

@@ -58,7 +58,7 @@ bool HairSalon::init() {
 }
 
 void HairSalon::addRoom() {
-    background = createSprite(this, "HV_Background.png", windowCentre());
+    background = createSprite(this, kBackdrop, windowCentre());
     background->setScaleY(1.1f * POSY);
     toolPanel = createSprite(this, "HV_Tool_Panel.png", scaled(384, 0), kPanelZ);
     toolPanel->setAnchor({0.5f, 0});

@@ -12,6 +12,8 @@ namespace tovaline {
 /// any order. One of them is always selected, and a drag anywhere uses it. There is no goal and no end.
 class HairSalon : public Activity, public Factories<HairSalon> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "HV_Background.png";
     bool init();
 
 private:

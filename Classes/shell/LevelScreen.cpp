@@ -58,7 +58,7 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::addScenery() {
-    background = createSprite(this, "levelscreen_BG.png", windowCentre(), kSky);
+    background = createSprite(this, kBackdrop, windowCentre(), kSky);
     const Vec2 topCentre = stage().windowSize().at({0.5f, 1});
     AddParticle(this, "SkyParticle.plist", topCentre, false, false, kScenery)->setScale(POSSCALE);
 

@@ -9,6 +9,8 @@ namespace tovaline {
 /// The hub: a salon whose five windows open the five activities. Every activity returns here.
 class LevelScreen : public MenuScreen, public Factories<LevelScreen> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "levelscreen_BG.png";
     bool init();
 
 private:

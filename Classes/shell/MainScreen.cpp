@@ -60,7 +60,7 @@ bool MainScreen::init() {
     SettouchEnableWithDuration(kStartDelay);
 
     particleSetup = addChild(ParticleSetup::create(), kSparkles);
-    background = createSprite(this, "MainScreen_Bg.png", windowCentre(), kBehindGirl);
+    background = createSprite(this, kBackdrop, windowCentre(), kBehindGirl);
     addGirl();
     addTitleAndButtons();
 

@@ -9,6 +9,8 @@ class SettingPanel;
 /// The title screen: the girl before her treatment, the game's name, and the way to everything else.
 class MainScreen : public MenuScreen, public Factories<MainScreen> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "MainScreen_Bg.png";
     /// The value of `whichLevel` on this screen.
     static constexpr int kScreenId = 6;
 

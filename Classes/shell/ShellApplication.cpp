@@ -104,6 +104,11 @@ bool ShellApplication::launch() {
     stage().setBarColor(kBarColor);
     measureWindow();
     stage().replaceScene(SplashActivity::createScene());
+    // While the splash and the menus wait for a tap, each screen's largest picture is made ready, in the
+    // order that a child comes to them, so that no door opens on a picture still to be decoded.
+    stage().textures().loadAhead({MainScreen::kBackdrop, LevelScreen::kBackdrop, HairSalon::kBackdrop,
+                                  Phase5::kBackdrop, TreatmentView::kBackdrop, MakeUp::kBackdrop,
+                                  DressupNew::kBackdrop});
 
     demoClass::Initialize_AdmobBanner();
     demoClass::LoadZYRPromotion();

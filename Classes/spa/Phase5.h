@@ -17,6 +17,8 @@ namespace tovaline {
 /// once; playing only moves, shows, hides and tags what is there.
 class Phase5 : public Activity, public Factories<Phase5> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "p1_bgIpad.png";
     bool init();
 
     void TouchOn() { Touch_Enable(); }

@@ -82,7 +82,7 @@ bool Phase5::init() {
 
     particleSetup = addChild(ParticleSetup::create(), kFrontZ);
     addHintLayers();
-    background = createSprite(this, "p1_bgIpad.png", windowCentre());
+    background = createSprite(this, kBackdrop, windowCentre());
     addHomeButton(raised(kHomeButtonPosition), kTopButtonZ);
     addNextButton(raised(kNextButtonPosition), kTopButtonZ);
     addGirl();

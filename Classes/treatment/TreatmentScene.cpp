@@ -62,7 +62,7 @@ bool TreatmentView::init() {
     clearHairAndFaceFlags();
     EaringFlag = 0;
 
-    background = createSprite(this, "Treatment_Background.png", windowCentre());
+    background = createSprite(this, kBackdrop, windowCentre());
     addCharacter();
     addDefects();
     addToolPanel();

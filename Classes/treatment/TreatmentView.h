@@ -22,6 +22,8 @@ inline ParticleSetup* tool_particle = nullptr;
 /// which an unseen probe meets its target. The covers only show where the finger has been.
 class TreatmentView : public Activity, public Factories<TreatmentView> {
 public:
+    /// The picture behind all the rest, and the largest that the screen shows.
+    static constexpr const char* kBackdrop = "Treatment_Background.png";
     ~TreatmentView() override;
     bool init();
 

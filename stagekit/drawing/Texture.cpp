@@ -30,7 +30,7 @@ bool Texture::isDecoded() const {
     return !decoding_ || decoding_->isDone();
 }
 
-void Texture::finishDecoding() {
+void Texture::finishDecoding(bool reportsBroken) {
     if (!decoding_) return;
     cache_->decoder_.helpWith(*decoding_);
     Picture picture = std::exchange(decoding_, nullptr)->take();
@@ -41,7 +41,7 @@ void Texture::finishDecoding() {
         part_ = {};
     }
     keep(std::move(picture));
-    if (!part_.bitmap()) cache_->files_.reportMissing(name_);
+    if (!part_.bitmap() && reportsBroken) cache_->files_.reportMissing(name_);
     cache_ = nullptr;
 }
 
@@ -53,7 +53,11 @@ void Texture::keep(Picture picture) {
 
 Ref<Texture> TextureCache::load(const std::string& name) {
     Ref<Texture>& texture = textures_[name];
-    if (!texture) texture = startLoading(name);
+    if (!texture) {
+        texture = startLoading(name);
+    } else if (!loadedAhead_.empty()) {
+        std::erase(loadedAhead_, texture);
+    }
     return texture;
 }
 
@@ -66,6 +70,22 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
         files_.reportMissing(name);
         return make<Texture>(name, madeSizeOf(name));
     }
+    return startDecoding(name, std::move(png), size);
+}
+
+Ref<Texture> TextureCache::startLoadingUnasked(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path file = files_.asset(name);
+    if (!isRegularFile(file) || std::filesystem::file_size(file, error) > kLargestPictureFile || error) {
+        return nullptr;
+    }
+    std::string png = files_.read(name, kLargestPictureFile);
+    const Size size = canvas_->measurePng(png);
+    if (size == Size{}) return nullptr;
+    return startDecoding(name, std::move(png), size);
+}
+
+Ref<Texture> TextureCache::startDecoding(const std::string& name, std::string png, Size size) {
     BitmapPart place =
         pages_.reserve(*canvas_, static_cast<int>(size.width), static_cast<int>(size.height));
     auto texture =
@@ -75,6 +95,8 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
 }
 
 void TextureCache::clear() {
+    toLoadAhead_.clear();
+    loadedAhead_.clear();
     textures_.clear();
     decoding_.clear();
     pages_.dropEmpty();
@@ -103,12 +125,40 @@ void TextureCache::dropUnused() {
 
 void TextureCache::finishDecoded(std::size_t bytes) {
     std::size_t finished = 0;
+    std::vector<std::string> broken;
+    const auto isLoadedAhead = [this](const Texture* texture) {
+        return std::ranges::find(loadedAhead_, texture, &Ref<Texture>::get) != loadedAhead_.end();
+    };
     std::erase_if(decoding_, [&](Texture* texture) {
         if (finished >= bytes || !texture->isDecoded()) return false;
         finished += static_cast<std::size_t>(texture->size().width * texture->size().height) * sizeof(Pixel);
-        texture->finishDecoding();
+        const bool isUnasked = isLoadedAhead(texture);
+        texture->finishDecoding(!isUnasked);
+        if (isUnasked && !texture->hasPixels()) broken.push_back(texture->name());
         return true;
     });
+    // Whoever asks for a broken one reads it again, and hears that it is broken.
+    for (const std::string& name : broken) {
+        std::erase_if(loadedAhead_, [&](const Ref<Texture>& texture) { return texture->name() == name; });
+        textures_.erase(name);
+    }
+}
+
+void TextureCache::loadAhead(std::vector<std::string> names) {
+    toLoadAhead_.insert(toLoadAhead_.end(), std::make_move_iterator(names.begin()),
+                        std::make_move_iterator(names.end()));
+}
+
+void TextureCache::continueLoadingAhead() {
+    while (decoding_.empty() && !toLoadAhead_.empty()) {
+        const std::string name = std::move(toLoadAhead_.front());
+        toLoadAhead_.erase(toLoadAhead_.begin());
+        if (textures_.contains(name)) continue;
+        if (Ref<Texture> texture = startLoadingUnasked(name)) {
+            textures_.emplace(name, texture);
+            loadedAhead_.push_back(std::move(texture));
+        }
+    }
 }
 
 std::unique_ptr<Bitmap> TextureCache::takeTarget(Size size) {

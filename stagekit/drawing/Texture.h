@@ -53,8 +53,10 @@ public:
     /// Whether the picture is here, or would be without waiting.
     bool isDecoded() const;
     /// Takes the decoded picture to the graphics card, waiting for it if need be. A picture that turns
-    /// out to be broken is reported then, and draws nothing.
-    void finishDecoding();
+    /// out to be broken is reported then, unless told not to, and draws nothing.
+    void finishDecoding(bool reportsBroken = true);
+    /// Whether it has pixels to draw, or may still have once decoded.
+    bool hasPixels() const { return decoding_ || part_.bitmap(); }
 
 private:
     const Texture& settled() const {
@@ -97,6 +99,14 @@ public:
     /// that the frame which first shows them need not.
     void finishDecoded(std::size_t bytes);
 
+    /// Pictures that screens to come will want, to be loaded one at a time while no other picture is
+    /// being decoded, and kept until something asks for them. A first visit then finds its largest
+    /// pictures ready. Nothing is reported of those that are missing or broken: whoever asks for one
+    /// later finds it as if it had never been loaded ahead.
+    void loadAhead(std::vector<std::string> names);
+    /// Starts on the next picture to load ahead, if no picture is being decoded.
+    void continueLoadingAhead();
+
     /// Finds a decoded picture its place in a bitmap.
     BitmapPart place(const Image& image);
     /// Puts a picture's pixels where `startLoading` found them a place.
@@ -115,6 +125,10 @@ private:
     friend class Texture;
 
     Ref<Texture> startLoading(const std::string& name);
+    /// The same, for a picture that nobody has asked for yet: null, and nothing reported, when its file
+    /// is missing, too large or no PNG file.
+    Ref<Texture> startLoadingUnasked(const std::string& name);
+    Ref<Texture> startDecoding(const std::string& name, std::string png, Size size);
     /// Empty for a picture whose size the cache was never told.
     Size madeSizeOf(const std::string& name) const;
     std::unique_ptr<Bitmap> makeTarget(Size size);
@@ -129,6 +143,9 @@ private:
     std::vector<Size> targetsMade_;
     /// Those of `textures_` that are still being decoded, oldest first.
     std::vector<Texture*> decoding_;
+    /// The pictures still to load ahead, first first, and those loaded that nothing has asked for yet.
+    std::vector<std::string> toLoadAhead_;
+    std::vector<Ref<Texture>> loadedAhead_;
     Decoder decoder_;
 };
 

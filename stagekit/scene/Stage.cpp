@@ -102,7 +102,10 @@ void Stage::advance() {
     textures_.finishDecoded(kUploadsPerFrame);
     // A render target as large as the window is the one asked for most, often several in one frame.
     // Making one would slow a fade, and the screen that it brings may want to take them all.
-    if (hasView() && !isInTransition()) textures_.keepTargetsReady(wholeUnits(windowSize()), kReadyTargets);
+    if (hasView() && !isInTransition()) {
+        textures_.keepTargetsReady(wholeUnits(windowSize()), kReadyTargets);
+        textures_.continueLoadingAhead();
+    }
     changeScene();
     ++frameNumber_;
     moveNodes();

@@ -1,4 +1,7 @@
 // Pictures decode beside the game, and must look as if they never had.
+#include <chrono>
+#include <thread>
+
 #include "stagekit/BareStage.h"
 
 namespace stagekit {
@@ -84,6 +87,32 @@ TEST_F(Pictures, ThatBreakPastTheirHeaderAreReportedOnceAndDrawNothing) {
     wait(0.1);
     EXPECT_EQ(drawnAt(50, 50), kBlack);
     EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged.png")));
+}
+
+TEST_F(Pictures, LoadedAheadAreReadyWhenAskedForAndReportedOnlyThen) {
+    writeNoisyPicture("ahead.png", kGreen);
+    std::string png = bare.canvas().encode({40, 40, kRed});
+    png.replace(png.find("IDAT") + 6, 6, "broken");
+    folder.write("damaged.png", png);
+    stage().textures().loadAhead({"damaged.png", "missing.png", "ahead.png"});
+    // Frames at their pace, so that the workers have the time that a splash gives them.
+    for (int frame = 0; frame < 30; ++frame) {
+        nextFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    // A change of screen lets go of what nothing holds; not of what was loaded ahead.
+    bare.replaceScene(make<Scene>());
+    wait(0.1);
+    stage().textures().dropUnused();
+    EXPECT_THAT(logged, IsEmpty());
+
+    EXPECT_TRUE(loadTexture("ahead.png")->isDecoded());
+    for (const char* name : {"damaged.png", "missing.png", "ahead.png"}) {
+        stage().runningScene()->addChild(make<Sprite>(name))->setPosition({50, 50});
+    }
+    wait(0.1);
+    EXPECT_THAT(drawnAt(50, 50), LooksLike(kGreen));
+    EXPECT_THAT(logged, UnorderedElementsAre(HasSubstr("damaged.png"), HasSubstr("missing.png")));
 }
 
 TEST_F(Pictures, SurviveTheCacheBeingClearedAndTheirScreenDroppedWhileTheyDecode) {
