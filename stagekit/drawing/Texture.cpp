@@ -74,11 +74,8 @@ Ref<Texture> TextureCache::startLoading(const std::string& name) {
 }
 
 Ref<Texture> TextureCache::startLoadingUnasked(const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path file = files_.asset(name);
-    if (!isRegularFile(file) || std::filesystem::file_size(file, error) > kLargestPictureFile || error) {
-        return nullptr;
-    }
+    const std::optional<std::uintmax_t> bytes = files_.sizeOf(name);
+    if (!bytes || *bytes > kLargestPictureFile) return nullptr;
     std::string png = files_.read(name, kLargestPictureFile);
     const Size size = canvas_->measurePng(png);
     if (size == Size{}) return nullptr;

@@ -46,14 +46,20 @@ bool Files::fits(const std::string& name, std::uintmax_t largest) {
     return sizeIfFits(name, largest).has_value();
 }
 
-std::optional<std::uintmax_t> Files::sizeIfFits(const std::string& name, std::uintmax_t largest) {
+std::optional<std::uintmax_t> Files::sizeOf(const std::string& name) const {
     if (!isRegularFile(asset(name))) return std::nullopt;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(asset(name), error);
     if (error) return std::nullopt;
-    if (size > largest) {
+    return size;
+}
+
+std::optional<std::uintmax_t> Files::sizeIfFits(const std::string& name, std::uintmax_t largest) {
+    const std::optional<std::uintmax_t> size = sizeOf(name);
+    if (!size) return std::nullopt;
+    if (*size > largest) {
         reportMissing(name, formatted("it has %ju bytes, and no file of its kind may have more than %ju",
-                                      size, largest));
+                                      *size, largest));
         return std::nullopt;
     }
     return size;

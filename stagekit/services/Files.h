@@ -20,6 +20,8 @@ public:
     /// Whether an asset is a regular file of at most `largest` bytes. A larger one is reported as broken:
     /// no file that ships comes near the bound of its kind, and reading it would cost its size and more.
     bool fits(const std::string& name, std::uintmax_t largest);
+    /// The size of an asset that is a regular file, without a word of one that is not.
+    std::optional<std::uintmax_t> sizeOf(const std::string& name) const;
     /// The bytes of an asset that fits; none otherwise, or when it cannot be read.
     std::string read(const std::string& name, std::uintmax_t largest);
     const std::filesystem::path& writableDirectory() const { return writable_; }
