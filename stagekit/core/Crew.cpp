@@ -5,11 +5,22 @@
 #include <algorithm>
 
 namespace stagekit {
+namespace {
+
+/// More threads found no more work to share on fifteen cores.
+constexpr int kMostSharers = 8;
+
+}  // namespace
 
 int usableCores() {
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+Crew& sharedCrew() {
+    static Crew crew(std::clamp(usableCores(), 1, kMostSharers) - 1);
+    return crew;
 }
 
 Crew::~Crew() {
@@ -27,16 +38,20 @@ void Crew::run(int parts, const std::function<void(int)>& work) {
         for (int part = 0; part < parts; ++part) work(part);
         return;
     }
-    std::unique_lock lock(lock_);
-    while (static_cast<int>(threads_.size()) < helpers_) threads_.emplace_back([this] { this->work(); });
-    job_ = &work;
-    parts_ = parts;
-    nextPart_ = 0;
-    unfinished_ = parts;
-    ++round_;
+    {
+        const std::lock_guard lock(lock_);
+        while (static_cast<int>(threads_.size()) < helpers_) threads_.emplace_back([this] { this->work(); });
+        job_ = &work;
+        parts_ = parts;
+        nextPart_.store(0, std::memory_order_relaxed);
+        unfinished_.store(parts, std::memory_order_relaxed);
+        ++round_;
+    }
     wake_.notify_all();
-    takeParts(lock);
-    done_.wait(lock, [this] { return unfinished_ == 0; });
+    takeParts(work);
+    std::unique_lock lock(lock_);
+    // A helper may still be on its way out after the last part, and must be gone before the next job.
+    done_.wait(lock, [this] { return unfinished_.load(std::memory_order_acquire) == 0 && busy_ == 0; });
     job_ = nullptr;
 }
 
@@ -47,18 +62,27 @@ void Crew::work() {
         wake_.wait(lock, [&] { return isStopping_ || round_ != seen; });
         if (isStopping_) return;
         seen = round_;
-        takeParts(lock);
+        if (!job_) continue;
+        const std::function<void(int)>& job = *job_;
+        ++busy_;
+        lock.unlock();
+        takeParts(job);
+        lock.lock();
+        --busy_;
+        if (busy_ == 0 && unfinished_.load(std::memory_order_acquire) == 0) done_.notify_all();
     }
 }
 
-void Crew::takeParts(std::unique_lock<std::mutex>& lock) {
-    while (job_ && nextPart_ < parts_) {
-        const int part = nextPart_++;
-        const std::function<void(int)>& job = *job_;
-        lock.unlock();
+// Parts are taken without the lock: most jobs have many small ones.
+void Crew::takeParts(const std::function<void(int)>& job) {
+    while (true) {
+        const int part = nextPart_.fetch_add(1, std::memory_order_relaxed);
+        if (part >= parts_) return;
         job(part);
-        lock.lock();
-        if (--unfinished_ == 0) done_.notify_all();
+        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard lock(lock_);
+            done_.notify_all();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -32,7 +33,7 @@ public:
 private:
     void work();
     /// Takes parts of the current job until none is left.
-    void takeParts(std::unique_lock<std::mutex>& lock);
+    void takeParts(const std::function<void(int)>& job);
 
     int helpers_;
     std::mutex lock_;
@@ -42,9 +43,15 @@ private:
     const std::function<void(int)>* job_ = nullptr;
     std::size_t round_ = 0;
     int parts_ = 0;
-    int nextPart_ = 0;
-    int unfinished_ = 0;
+    std::atomic<int> nextPart_ = 0;
+    std::atomic<int> unfinished_ = 0;
+    // Helpers that are working on the current job.
+    int busy_ = 0;
     bool isStopping_ = false;
 };
+
+/// A crew for the work of a frame that splits into many small parts, with a thread for each core that the
+/// game may run on, up to eight. The graphics driver waits while it works.
+Crew& sharedCrew();
 
 }  // namespace stagekit

@@ -193,6 +193,22 @@ TEST(Crew, DoesEveryPartOnceAndReturnsOnlyWhenAllAreDone) {
     }
 }
 
+// Jobs of many quick parts follow each other at once, and no part of one is done twice or by the job before.
+TEST(Crew, GivesEachJobOnlyItsOwnParts) {
+    Crew crew(5);
+    constexpr int kJobs = 2000;
+    constexpr int kParts = 12;
+    std::vector<std::array<std::atomic<int>, kParts>> done(kJobs);
+    for (int job = 0; job < kJobs; ++job) {
+        crew.run(kParts, [&done, job](int part) { ++done[static_cast<std::size_t>(job)][static_cast<std::size_t>(part)]; });
+    }
+    int wrong = 0;
+    for (const auto& parts : done) {
+        for (const auto& count : parts) wrong += count == 1 ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // A game given only some of the machine's cores searches its piles on no more of them than those.
 TEST(Crew, CountsOnlyTheCoresThatTheProcessMayRunOn) {
     cpu_set_t given;
