@@ -1,6 +1,7 @@
 #include "drawing/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "drawing/Outline.h"
@@ -88,6 +89,33 @@ void Painter::drawOutline(const Texture& texture, const Transform& placement, Si
         corners[i] = {stretched.apply(outline[i]), inBitmap(texture.area(), outline[i]), tint};
     }
     add(texture.bitmap(), blend, std::span(corners).first(outline.size()));
+}
+
+// The picture is kept in a bitmap as large as the canvas, at the same place, so that each pixel of it
+// falls on the centre of a pixel of the canvas and is drawn as it is.
+bool Painter::drawFlat(const Image& picture, Vec2 corner) {
+    if (picture.isEmpty()) return true;
+    const auto width = static_cast<int>(std::ceil(pixels_.width));
+    const auto height = static_cast<int>(std::ceil(pixels_.height));
+    if (!flat_) flat_ = canvas_.makeBlank(width, height);
+    if (!flat_) return false;
+    // A batch that the bitmap's last picture is in is handed over before the bitmap changes.
+    flush();
+    canvas_.update(*flat_, static_cast<int>(corner.x), static_cast<int>(corner.y), picture);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float right = corner.x + static_cast<float>(picture.width);
+    const float bottom = corner.y + static_cast<float>(picture.height);
+    const auto unit = [&](float x, float y) {
+        return Vec2{x / pixelsPerUnit_.x, area_.height - y / pixelsPerUnit_.y};
+    };
+    const Pixel white{255, 255, 255, 255};
+    const std::array<Corner, 4> corners{{{unit(corner.x, bottom), {corner.x / w, bottom / h}, white},
+                                         {unit(right, bottom), {right / w, bottom / h}, white},
+                                         {unit(right, corner.y), {right / w, corner.y / h}, white},
+                                         {unit(corner.x, corner.y), {corner.x / w, corner.y / h}, white}}};
+    add(flat_.get(), kPaintOver, corners);
+    return true;
 }
 
 void Painter::fill(const Quad& corners, const std::array<Pixel, 4>& colors) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,18 @@ public:
     /// pictures of it hide is left out.
     void expectPile() { isPileExpected_ = true; }
 
+    /// Paints a picture of premultiplied pixels over the canvas pixel for pixel, its top left pixel on the
+    /// canvas's pixel `corner`, which counts from the top left in whole pixels. False when the canvas has
+    /// no room for it.
+    bool drawFlat(const Image& picture, Vec2 corner);
+    /// From design units to the canvas's pixels, counted from its top left.
+    Transform pixelSpace() const {
+        return {.xAxis = {pixelsPerUnit_.x, 0},
+                .yAxis = {0, -pixelsPerUnit_.y},
+                .origin = {0, area_.height * pixelsPerUnit_.y}};
+    }
+    /// The size of the canvas, in pixels.
+    Size pixels() const { return pixels_; }
     /// How many pixels one design unit covers along each axis.
     Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
     /// The box around all that was added to the picture. Erasing adds nothing.
@@ -91,6 +104,8 @@ private:
     std::vector<int> corners_;
     std::vector<ClippedRun> runs_;
     Overdraw overdraw_;
+    // Where flat pictures are drawn from.
+    std::unique_ptr<Bitmap> flat_;
 };
 
 }  // namespace stagekit

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "core/Crew.h"
 #include "drawing/Painter.h"
 #include "motion/Action.h"
 #include "scene/Stage.h"
@@ -12,6 +13,8 @@
 namespace stagekit {
 namespace {
 
+/// Bubbles are moved and placed in parts of this many, all parts at once.
+constexpr std::size_t kBubblesPerPart = 1024;
 /// The side of the squares of the foam's space in which bubbles are filed by where they reach.
 constexpr float kBucket = 64;
 /// A pixel shows a picture by what lies under its centre, and the parts of a picture already allow for
@@ -82,16 +85,36 @@ void Foam::onLeaveStage() {
 void Foam::beat(double seconds) {
     noticeRemovals();
     const std::uint64_t frame = currentFrame();
-    for (std::size_t index = 0; index < bubbles_.size(); ++index) {
-        Bubble& bubble = bubbles_[index];
-        if (bubble.isGone || bubble.isStill || bubble.addedIn == frame) continue;
-        advance(bubble, seconds);
-        // From the end of its first swell on, it never shrinks below the smallest, so it hides what its
-        // smallest self hides.
-        if (!bubble.hasSwollen && (bubble.beat.step > 0 || bubble.beat.roundsDone > 0)) {
-            bubble.hasSwollen = true;
-            settle(index);
+    // Each bubble moves on its own, so many move at once. Those that have just swollen then settle in their
+    // order, as each would have when its turn came.
+    const auto beatSome = [&](std::size_t first, std::size_t end, std::vector<std::size_t>& swollen) {
+        for (std::size_t index = first; index < end; ++index) {
+            Bubble& bubble = bubbles_[index];
+            if (bubble.isGone || bubble.isStill || bubble.addedIn == frame) continue;
+            advance(bubble, seconds);
+            // From the end of its first swell on, it never shrinks below the smallest, so it hides what its
+            // smallest self hides.
+            if (!bubble.hasSwollen && (bubble.beat.step > 0 || bubble.beat.roundsDone > 0)) {
+                bubble.hasSwollen = true;
+                swollen.push_back(index);
+            }
         }
+    };
+    const std::size_t parts = (bubbles_.size() + kBubblesPerPart - 1) / kBubblesPerPart;
+    if (swollen_.size() < parts) swollen_.resize(parts);
+    for (std::size_t part = 0; part < parts; ++part) swollen_[part].clear();
+    const auto beatPart = [&](int part) {
+        const auto first = static_cast<std::size_t>(part) * kBubblesPerPart;
+        beatSome(first, std::min(first + kBubblesPerPart, bubbles_.size()),
+                 swollen_[static_cast<std::size_t>(part)]);
+    };
+    if (parts > 1) {
+        sharedCrew().run(static_cast<int>(parts), beatPart);
+    } else if (parts == 1) {
+        beatPart(0);
+    }
+    for (std::size_t part = 0; part < parts; ++part) {
+        for (const std::size_t index : swollen_[part]) settle(index);
     }
 }
 
@@ -143,14 +166,68 @@ void Foam::seekRound(Bubble& bubble, double elapsed) {
     }
 }
 
+// Only a bubble as it was made, upright, can be flattened.
+bool Foam::isPlain(const Sprite& sprite) const {
+    return sprite.opacity() == kOpaque && sprite.color() == Color{} && sprite.blend() == kPaintOver &&
+           sprite.rotation() == 0 && sprite.texture() == texture_;
+}
+
 // A few bubbles already lie deep, and the search pays for itself at a few hundred.
 void Foam::draw(Painter& painter, const Transform& placement) const {
     noticeRemovals();
+    if (drawFlat(painter, placement)) return;
     painter.expectPile();
     for (const Bubble& bubble : bubbles_) {
         if (bubble.isGone || bubble.isBuried || !bubble.sprite->isVisible()) continue;
         bubble.sprite->draw(painter, placement * bubble.sprite->toParent());
     }
+}
+
+bool Foam::drawFlat(Painter& painter, const Transform& placement) const {
+    if (!texture_->bitmap()) return false;
+    if (!std::exchange(hasLookedForPixels_, true)) {
+        const std::string bytes = stage().files().read(texture_->name(), kLargestPictureFile);
+        const Image image = stage().canvas().decodePng(bytes);
+        if (!image.isEmpty() && image.width == static_cast<int>(texture_->size().width) &&
+            image.height == static_cast<int>(texture_->size().height)) {
+            flattener_ = std::make_unique<Flattener>(image);
+        }
+    }
+    if (!flattener_) return false;
+    const Transform toPixels = painter.pixelSpace() * placement;
+    // Each bubble is placed on its own, so many are placed at once. Those that are left out lie nowhere.
+    stamps_.resize(bubbles_.size());
+    const std::size_t parts = (bubbles_.size() + kBubblesPerPart - 1) / kBubblesPerPart;
+    isPartPlain_.assign(parts, 1);
+    sharedCrew().run(static_cast<int>(parts), [&](int part) {
+        const std::size_t first = static_cast<std::size_t>(part) * kBubblesPerPart;
+        for (std::size_t index = first; index < std::min(first + kBubblesPerPart, bubbles_.size()); ++index) {
+            const Bubble& bubble = bubbles_[index];
+            Stamp& stamp = stamps_[index];
+            stamp = {};
+            if (bubble.isGone || bubble.isBuried || !bubble.sprite->isVisible()) continue;
+            const Sprite& sprite = *bubble.sprite;
+            if (!isPlain(sprite)) {
+                isPartPlain_[static_cast<std::size_t>(part)] = 0;
+                return;
+            }
+            const Transform whole =
+                toPixels * sprite.toParent() *
+                Transform{
+                    .xAxis = {sprite.size().width, 0}, .yAxis = {0, sprite.size().height}, .origin = {}};
+            if (whole.xAxis.y != 0 || whole.yAxis.x != 0 || whole.xAxis.x < 0 || whole.yAxis.y > 0) {
+                isPartPlain_[static_cast<std::size_t>(part)] = 0;
+                return;
+            }
+            const Vec2 topLeft = whole.apply(Vec2{0, 1});
+            const Vec2 bottomRight = whole.apply(Vec2{1, 0});
+            stamp = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        }
+    });
+    if (std::ranges::find(isPartPlain_, 0) != isPartPlain_.end()) return false;
+    Vec2 corner;
+    flattener_->flatten(stamps_, painter.pixels(), flat_, corner);
+    return painter.drawFlat(flat_, corner);
 }
 
 // What the removed bubbles hid is worked out again from the bubbles around them, or, when they were the

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/Flattening.h"
 #include "scene/NewestCover.h"
 #include "scene/Sprite.h"
 
@@ -81,6 +83,12 @@ private:
     bool covers(const Bubble& bubble) const;
     void forgetRemoved() const;
 
+    /// Draws the foam as one picture, when every bubble shows as it was made and upright: cheaper than
+    /// the bubbles one by one however deep they lie, and the same but for a shade here and there where
+    /// several show through each other. False when it cannot.
+    bool drawFlat(Painter& painter, const Transform& placement) const;
+    bool isPlain(const Sprite& sprite) const;
+
     /// The box that a bubble's picture may draw in, at every size of its pulse.
     static Rect reachOf(const Bubble& bubble);
     /// The bubbles whose reach meets a box, each once, in no particular order.
@@ -101,6 +109,15 @@ private:
     mutable std::vector<std::uint32_t> seen_;
     mutable std::uint32_t lastSeen_ = 0;
     mutable NewestCover newest_;
+    // For each part of the bubbles, those that finished their first swell in the last frame.
+    std::vector<std::vector<std::size_t>> swollen_;
+
+    // The foam flattened into one picture, which the bubbles' own picture is read again for.
+    mutable bool hasLookedForPixels_ = false;
+    mutable std::unique_ptr<Flattener> flattener_;
+    mutable std::vector<Stamp> stamps_;
+    mutable std::vector<char> isPartPlain_;
+    mutable Image flat_;
 };
 
 }  // namespace stagekit

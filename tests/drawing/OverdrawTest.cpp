@@ -200,7 +200,9 @@ TEST(Crew, GivesEachJobOnlyItsOwnParts) {
     constexpr int kParts = 12;
     std::vector<std::array<std::atomic<int>, kParts>> done(kJobs);
     for (int job = 0; job < kJobs; ++job) {
-        crew.run(kParts, [&done, job](int part) { ++done[static_cast<std::size_t>(job)][static_cast<std::size_t>(part)]; });
+        crew.run(kParts, [&done, job](int part) {
+            ++done[static_cast<std::size_t>(job)][static_cast<std::size_t>(part)];
+        });
     }
     int wrong = 0;
     for (const auto& parts : done) {

@@ -1,5 +1,10 @@
 // Foam pulses as its bubbles' own actions would move them, and leaves out only what newer bubbles hide.
 #include "scene/Foam.h"
+
+#include <SDL_image.h>
+
+#include <random>
+
 #include "stagekit/BareStage.h"
 
 namespace stagekit {
@@ -85,6 +90,77 @@ TEST_F(Burying, WhatNewerBubblesHideIsLeftOutAndShowsAgainTheMomentOneOfThemGoes
     over->removeFromParent();
     EXPECT_THAT(drawnAt(50, 50), LooksLike(kRed)) << "the very next frame drawn shows what was under it";
     EXPECT_EQ(foam->buriedCount(), 0u);
+}
+
+/// A round bubble, opaque inside a soft rim, in colours that change across it, saved with its opacity.
+void writeRimmedBubble(const std::filesystem::path& file, int side) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(side * side));
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(side) * 2 - 1;
+            const float y = (static_cast<float>(row) + 0.5f) / static_cast<float>(side) * 2 - 1;
+            const float opacity = std::clamp((1 - std::hypot(x, y)) / 0.3f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(row * side + column)] = {
+                static_cast<std::uint8_t>(120 + 120 * x * x), static_cast<std::uint8_t>(190 - 60 * y), 255,
+                static_cast<std::uint8_t>(std::lround(opacity * 255))};
+        }
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+// A foam of plain bubbles is drawn as one picture, and that looks as the same bubbles drawn one by one as
+// sprites, to a shade. A tinted bubble has the foam drawn bubble by bubble, so that its tint shows.
+TEST_F(Foaming, LooksAsItsBubblesDrawnOneByOne) {
+    writeRimmedBubble(folder.path() / "rimmed.png", 16);
+    Foam* rimmed = scene->addChild(make<Foam>("rimmed.png"));
+    std::mt19937 chance(3);
+    std::uniform_real_distribution<float> across(5, 95);
+    std::vector<Sprite*> bubbles;
+    for (int i = 0; i < 60; ++i) {
+        bubbles.push_back(rimmed->addBubble({across(chance), across(chance)}, i,
+                                            {.swellSeconds = 0.3f + 0.01f * static_cast<float>(i % 7),
+                                             .largest = 2.5f,
+                                             .shrinkSeconds = 0.4f,
+                                             .smallest = 1.8f}));
+        if (i % 3 == 0) nextFrame();
+    }
+    wait(0.5);
+    bare.draw();
+    const Image flat = bare.canvas().read();
+
+    Node* sprites = scene->addChild(make<Node>());
+    for (const Sprite* bubble : bubbles) {
+        Sprite* sprite = sprites->addChild(make<Sprite>("rimmed.png"));
+        sprite->setPosition(bubble->position());
+        sprite->setScale(bubble->scaleX(), bubble->scaleY());
+    }
+    rimmed->setVisible(false);
+    bare.draw();
+    const Image oneByOne = bare.canvas().read();
+    int offByAShade = 0;
+    int offByMore = 0;
+    for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
+        const Pixel a = flat.pixels[i];
+        const Pixel b = oneByOne.pixels[i];
+        const int most =
+            std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        offByAShade += most > 0 ? 1 : 0;
+        offByMore += most > 4 ? 1 : 0;
+    }
+    EXPECT_EQ(offByMore, 0);
+    EXPECT_GT(offByAShade, 0) << "the foam was not drawn as one picture";
+
+    sprites->removeFromParent();
+    rimmed->setVisible(true);
+    Sprite* newest = bubbles.back();
+    newest->setColor({255, 0, 0});
+    const Pixel tinted =
+        drawnAt(static_cast<int>(newest->position().x), static_cast<int>(newest->position().y));
+    EXPECT_THAT(tinted, LooksLike(Pixel{120, 0, 0, 255})) << "the tint shows";
 }
 
 }  // namespace
