@@ -36,8 +36,8 @@ private:
         int right = 0;
         int bottom = 0;
     };
-    /// A stamp that reaches a tile: its pixels there, and where it lies, both from the tile's top left, and
-    /// how many texels of the picture it has to a pixel across and down.
+    /// A stamp that reaches a tile: its pixels there and where it lies, both from the tile's top left, how
+    /// many texels of the picture fall to a pixel across and down, and how many pixels to a texel across.
     struct Entry {
         std::int16_t left = 0;
         std::int16_t top = 0;
