@@ -16,9 +16,9 @@ namespace stagekit {
 namespace {
 
 /// The canvas is flattened in square tiles, each on its own, as many at once as there are threads.
-constexpr int kTile = 32;
+constexpr int kTile = 64;
 /// A bit for each pixel of a row of a tile.
-using Mask = std::uint32_t;
+using Mask = std::uint64_t;
 static_assert(std::numeric_limits<Mask>::digits == kTile);
 /// Stamps are placed in parts of this many, all parts at once.
 constexpr std::size_t kStampsPerPart = 2048;

@@ -123,7 +123,7 @@ struct Pile {
     std::vector<Stamp> stamps;
 };
 
-// Each pile is flattened onto a canvas of 150 × 110 pixels, whose tiles are 32 pixels wide: one stamp
+// Each pile is flattened onto a canvas of 150 × 110 pixels, whose tiles are 64 pixels wide: one stamp
 // that straddles four tiles, two that show through each other's rims, stamps cut off by every edge of the
 // canvas, a few too small to reach a pixel's centre, and piles a few and a few hundred deep.
 TEST(Flattening, LooksAsTheStampsPaintedOneOverAnotherToAShade) {
