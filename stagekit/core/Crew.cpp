@@ -26,7 +26,7 @@ Crew& sharedCrew() {
 Crew::~Crew() {
     {
         const std::lock_guard lock(lock_);
-        isStopping_ = true;
+        isStopping_.store(true);
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
@@ -38,6 +38,7 @@ void Crew::run(int parts, const std::function<void(int)>& work) {
         for (int part = 0; part < parts; ++part) work(part);
         return;
     }
+    bool isAnyAsleep = false;
     {
         const std::lock_guard lock(lock_);
         while (static_cast<int>(threads_.size()) < helpers_) threads_.emplace_back([this] { this->work(); });
@@ -45,31 +46,46 @@ void Crew::run(int parts, const std::function<void(int)>& work) {
         parts_ = parts;
         nextPart_.store(0, std::memory_order_relaxed);
         unfinished_.store(parts, std::memory_order_relaxed);
-        ++round_;
+        round_.fetch_add(1, std::memory_order_release);
+        isAnyAsleep = asleep_ > 0;
     }
-    wake_.notify_all();
+    if (isAnyAsleep) wake_.notify_all();
     takeParts(work);
+    // A helper may still be on its way out after the last part, and must be gone before the next job. The
+    // last parts are mostly under way by now, and waiting for them awake costs less than being woken.
+    for (int spin = 0; spin < kSpins && !isDone(); ++spin) pause();
     std::unique_lock lock(lock_);
-    // A helper may still be on its way out after the last part, and must be gone before the next job.
-    done_.wait(lock, [this] { return unfinished_.load(std::memory_order_acquire) == 0 && busy_ == 0; });
+    isCallerWaiting_ = true;
+    done_.wait(lock, [this] { return isDone(); });
+    isCallerWaiting_ = false;
     job_ = nullptr;
 }
 
+bool Crew::isDone() const {
+    return unfinished_.load(std::memory_order_acquire) == 0 && busy_.load(std::memory_order_acquire) == 0;
+}
+
+// A frame gives its crew several jobs in a row, so a helper waits awake a little before it sleeps.
 void Crew::work() {
     std::size_t seen = 0;
-    std::unique_lock lock(lock_);
     while (true) {
-        wake_.wait(lock, [&] { return isStopping_ || round_ != seen; });
-        if (isStopping_) return;
-        seen = round_;
+        for (int spin = 0;
+             spin < kSpins && round_.load(std::memory_order_acquire) == seen && !isStopping_.load(); ++spin) {
+            pause();
+        }
+        std::unique_lock lock(lock_);
+        ++asleep_;
+        wake_.wait(lock,
+                   [&] { return isStopping_.load() || round_.load(std::memory_order_acquire) != seen; });
+        --asleep_;
+        if (isStopping_.load()) return;
+        seen = round_.load(std::memory_order_acquire);
         if (!job_) continue;
         const std::function<void(int)>& job = *job_;
-        ++busy_;
+        busy_.fetch_add(1, std::memory_order_acq_rel);
         lock.unlock();
         takeParts(job);
-        lock.lock();
-        --busy_;
-        if (busy_ == 0 && unfinished_.load(std::memory_order_acquire) == 0) done_.notify_all();
+        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) letCallerGo();
     }
 }
 
@@ -79,11 +95,23 @@ void Crew::takeParts(const std::function<void(int)>& job) {
         const int part = nextPart_.fetch_add(1, std::memory_order_relaxed);
         if (part >= parts_) return;
         job(part);
-        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            const std::lock_guard lock(lock_);
-            done_.notify_all();
-        }
+        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) letCallerGo();
     }
+}
+
+void Crew::letCallerGo() {
+    const std::lock_guard lock(lock_);
+    if (isCallerWaiting_ && isDone()) done_.notify_all();
+}
+
+void Crew::pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
 }
 
 }  // namespace stagekit

@@ -31,9 +31,17 @@ public:
     int size() const { return helpers_ + 1; }
 
 private:
+    /// About how long a thread of the crew waits awake for what it waits for, in pauses of the processor.
+    static constexpr int kSpins = 2000;
+
     void work();
     /// Takes parts of the current job until none is left.
     void takeParts(const std::function<void(int)>& job);
+    /// Whether every part of the current job is done and every helper has left it.
+    bool isDone() const;
+    /// Wakes the caller if it sleeps and the job is done.
+    void letCallerGo();
+    static void pause();
 
     int helpers_;
     std::mutex lock_;
@@ -41,13 +49,15 @@ private:
     std::condition_variable done_;
     std::vector<std::thread> threads_;
     const std::function<void(int)>* job_ = nullptr;
-    std::size_t round_ = 0;
+    std::atomic<std::size_t> round_ = 0;
     int parts_ = 0;
     std::atomic<int> nextPart_ = 0;
     std::atomic<int> unfinished_ = 0;
-    // Helpers that are working on the current job.
-    int busy_ = 0;
-    bool isStopping_ = false;
+    // Helpers that are working on the current job, and those that sleep.
+    std::atomic<int> busy_ = 0;
+    int asleep_ = 0;
+    bool isCallerWaiting_ = false;
+    std::atomic<bool> isStopping_ = false;
 };
 
 /// A crew for the work of a frame that splits into many small parts, with a thread for each core that the
