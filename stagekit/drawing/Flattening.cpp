@@ -202,8 +202,7 @@ void Flattener::flatten(std::span<const Stamp> stamps, Size pixels, Image& into,
             if (box.right <= box.left || box.bottom <= box.top) continue;
             const float across = static_cast<float>(width_) / (placed.right - placed.left);
             const float down = static_cast<float>(height_) / (placed.bottom - placed.top);
-            part.around = {std::min(part.around.left, box.left), std::min(part.around.top, box.top),
-                           std::max(part.around.right, box.right), std::max(part.around.bottom, box.bottom)};
+            part.around = part.around.unitedWith(box);
             for (int row = box.top / kTile; row <= (box.bottom - 1) / kTile; ++row) {
                 for (int column = box.left / kTile; column <= (box.right - 1) / kTile; ++column) {
                     part.tiles[static_cast<std::size_t>(row * tileColumns + column)].push_back(
@@ -222,8 +221,7 @@ void Flattener::flatten(std::span<const Stamp> stamps, Size pixels, Image& into,
     });
     PixelBox around{canvasColumns, canvasRows, 0, 0};
     for (const Part& part : std::span(parts_).first(parts)) {
-        around = {std::min(around.left, part.around.left), std::min(around.top, part.around.top),
-                  std::max(around.right, part.around.right), std::max(around.bottom, part.around.bottom)};
+        around = around.unitedWith(part.around);
     }
     if (around.right <= around.left || around.bottom <= around.top) {
         into = Image();

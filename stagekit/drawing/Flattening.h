@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,6 +36,11 @@ private:
         int top = 0;
         int right = 0;
         int bottom = 0;
+
+        PixelBox unitedWith(const PixelBox& other) const {
+            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                    std::max(bottom, other.bottom)};
+        }
     };
     /// A stamp that reaches a tile: its pixels there and where it lies, both from the tile's top left, how
     /// many texels of the picture fall to a pixel across and down, and how many pixels to a texel across.

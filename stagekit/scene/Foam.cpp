@@ -15,6 +15,10 @@ namespace {
 
 /// Bubbles are moved and placed in parts of this many, all parts at once.
 constexpr std::size_t kBubblesPerPart = 1024;
+
+std::size_t partsOf(std::size_t bubbles) {
+    return (bubbles + kBubblesPerPart - 1) / kBubblesPerPart;
+}
 /// The side of the squares of the foam's space in which bubbles are filed by where they reach.
 constexpr float kBucket = 64;
 /// A pixel shows a picture by what lies under its centre, and the parts of a picture already allow for
@@ -87,8 +91,13 @@ void Foam::beat(double seconds) {
     const std::uint64_t frame = currentFrame();
     // Each bubble moves on its own, so many move at once. Those that have just swollen then settle in their
     // order, as each would have when its turn came.
-    const auto beatSome = [&](std::size_t first, std::size_t end, std::vector<std::size_t>& swollen) {
-        for (std::size_t index = first; index < end; ++index) {
+    const std::size_t parts = partsOf(bubbles_.size());
+    if (swollen_.size() < parts) swollen_.resize(parts);
+    sharedCrew().run(static_cast<int>(parts), [&](int part) {
+        std::vector<std::size_t>& swollen = swollen_[static_cast<std::size_t>(part)];
+        swollen.clear();
+        const auto first = static_cast<std::size_t>(part) * kBubblesPerPart;
+        for (std::size_t index = first; index < std::min(first + kBubblesPerPart, bubbles_.size()); ++index) {
             Bubble& bubble = bubbles_[index];
             if (bubble.isGone || bubble.isStill || bubble.addedIn == frame) continue;
             advance(bubble, seconds);
@@ -99,20 +108,7 @@ void Foam::beat(double seconds) {
                 swollen.push_back(index);
             }
         }
-    };
-    const std::size_t parts = (bubbles_.size() + kBubblesPerPart - 1) / kBubblesPerPart;
-    if (swollen_.size() < parts) swollen_.resize(parts);
-    for (std::size_t part = 0; part < parts; ++part) swollen_[part].clear();
-    const auto beatPart = [&](int part) {
-        const auto first = static_cast<std::size_t>(part) * kBubblesPerPart;
-        beatSome(first, std::min(first + kBubblesPerPart, bubbles_.size()),
-                 swollen_[static_cast<std::size_t>(part)]);
-    };
-    if (parts > 1) {
-        sharedCrew().run(static_cast<int>(parts), beatPart);
-    } else if (parts == 1) {
-        beatPart(0);
-    }
+    });
     for (std::size_t part = 0; part < parts; ++part) {
         for (const std::size_t index : swollen_[part]) settle(index);
     }
@@ -185,19 +181,28 @@ void Foam::draw(Painter& painter, const Transform& placement) const {
 
 bool Foam::drawFlat(Painter& painter, const Transform& placement) const {
     if (!texture_->bitmap()) return false;
-    if (!std::exchange(hasLookedForPixels_, true)) {
-        const std::string bytes = stage().files().read(texture_->name(), kLargestPictureFile);
-        const Image image = stage().canvas().decodePng(bytes);
-        if (!image.isEmpty() && image.width == static_cast<int>(texture_->size().width) &&
-            image.height == static_cast<int>(texture_->size().height)) {
-            flattener_ = std::make_unique<Flattener>(image);
-        }
+    if (!std::exchange(hasLookedForPixels_, true)) flattener_ = readFlattener();
+    if (!flattener_ || !placeStamps(painter.pixelSpace() * placement)) return false;
+    Vec2 corner;
+    flattener_->flatten(stamps_, painter.pixels(), flat_, corner);
+    return painter.drawFlat(flat_, corner);
+}
+
+// The texture keeps no pixels of its own, so its file is read again.
+std::unique_ptr<Flattener> Foam::readFlattener() const {
+    const std::string bytes = stage().files().read(texture_->name(), kLargestPictureFile);
+    const Image image = stage().canvas().decodePng(bytes);
+    if (image.isEmpty() || image.width != static_cast<int>(texture_->size().width) ||
+        image.height != static_cast<int>(texture_->size().height)) {
+        return nullptr;
     }
-    if (!flattener_) return false;
-    const Transform toPixels = painter.pixelSpace() * placement;
-    // Each bubble is placed on its own, so many are placed at once. Those that are left out lie nowhere.
+    return std::make_unique<Flattener>(image);
+}
+
+// Each bubble is placed on its own, so many are placed at once. Those that are left out lie nowhere.
+bool Foam::placeStamps(const Transform& toPixels) const {
     stamps_.resize(bubbles_.size());
-    const std::size_t parts = (bubbles_.size() + kBubblesPerPart - 1) / kBubblesPerPart;
+    const std::size_t parts = partsOf(bubbles_.size());
     isPartPlain_.assign(parts, 1);
     sharedCrew().run(static_cast<int>(parts), [&](int part) {
         const std::size_t first = static_cast<std::size_t>(part) * kBubblesPerPart;
@@ -207,15 +212,13 @@ bool Foam::drawFlat(Painter& painter, const Transform& placement) const {
             stamp = {};
             if (bubble.isGone || bubble.isBuried || !bubble.sprite->isVisible()) continue;
             const Sprite& sprite = *bubble.sprite;
-            if (!isPlain(sprite)) {
-                isPartPlain_[static_cast<std::size_t>(part)] = 0;
-                return;
-            }
             const Transform whole =
                 toPixels * sprite.toParent() *
                 Transform{
                     .xAxis = {sprite.size().width, 0}, .yAxis = {0, sprite.size().height}, .origin = {}};
-            if (whole.xAxis.y != 0 || whole.yAxis.x != 0 || whole.xAxis.x < 0 || whole.yAxis.y > 0) {
+            const bool isUpright =
+                whole.xAxis.y == 0 && whole.yAxis.x == 0 && whole.xAxis.x >= 0 && whole.yAxis.y <= 0;
+            if (!isPlain(sprite) || !isUpright) {
                 isPartPlain_[static_cast<std::size_t>(part)] = 0;
                 return;
             }
@@ -224,10 +227,7 @@ bool Foam::drawFlat(Painter& painter, const Transform& placement) const {
             stamp = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
         }
     });
-    if (std::ranges::find(isPartPlain_, 0) != isPartPlain_.end()) return false;
-    Vec2 corner;
-    flattener_->flatten(stamps_, painter.pixels(), flat_, corner);
-    return painter.drawFlat(flat_, corner);
+    return std::ranges::find(isPartPlain_, 0) == isPartPlain_.end();
 }
 
 // What the removed bubbles hid is worked out again from the bubbles around them, or, when they were the

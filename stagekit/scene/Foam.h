@@ -87,6 +87,10 @@ private:
     /// the bubbles one by one however deep they lie, and the same but for a shade here and there where
     /// several show through each other. False when it cannot.
     bool drawFlat(Painter& painter, const Transform& placement) const;
+    /// What flattens the bubbles' picture; null when its file gives no picture of the texture's size.
+    std::unique_ptr<Flattener> readFlattener() const;
+    /// Where each bubble lies on the canvas. False when one is not plain or not upright.
+    bool placeStamps(const Transform& toPixels) const;
     bool isPlain(const Sprite& sprite) const;
 
     /// The box that a bubble's picture may draw in, at every size of its pulse.
