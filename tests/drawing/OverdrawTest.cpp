@@ -11,6 +11,7 @@
 #include "drawing/CoverGrid.h"
 #include "drawing/Painter.h"
 #include "stagekit/BareStage.h"
+#include "support/PixelDifference.h"
 
 namespace stagekit {
 namespace {
@@ -447,10 +448,7 @@ TEST_F(Overdrawing, AThinPileIsDrawnOnlyInTheTilesWhereEachPictureMayShow) {
     int changed = 0;
     int largest = 0;
     for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-        const Pixel a = tiled.pixels[i];
-        const Pixel b = whole.pixels[i];
-        const int most =
-            std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        const int most = largestChannelDifference(tiled.pixels[i], whole.pixels[i]);
         largest = std::max(largest, most);
         changed += most > 0;
     }

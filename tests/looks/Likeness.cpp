@@ -7,15 +7,13 @@
 #include <iomanip>
 #include <sstream>
 
+#include "support/PixelDifference.h"
+
 namespace tovaline {
 namespace {
 
 constexpr int kPatchStep = kPatchSide / 2;
 constexpr double kPatchPixels = kPatchSide * kPatchSide;
-
-int largestDifference(const Pixel& a, const Pixel& b) {
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
-}
 
 /// How far the average of the channel that moved most has moved over the patch at the corner.
 double shiftOfPatch(const Image& reference, const Image& actual, int column, int row) {
@@ -70,7 +68,9 @@ Likeness compare(const Image& reference, const Image& actual) {
     Likeness likeness{.pixels = reference.pixels.size(), .sameSize = haveSameSize(reference, actual)};
     if (!likeness.sameSize) return likeness;
     for (std::size_t i = 0; i < reference.pixels.size(); ++i) {
-        if (largestDifference(reference.pixels[i], actual.pixels[i]) > kFilteringNoise) ++likeness.strays;
+        if (largestChannelDifference(reference.pixels[i], actual.pixels[i]) > kFilteringNoise) {
+            ++likeness.strays;
+        }
     }
     forEachPatch(reference, actual, [&likeness](int column, int row, double shift) {
         if (shift <= likeness.worstShift) return;
@@ -86,7 +86,7 @@ Image differences(const Image& reference, const Image& actual) {
     if (!haveSameSize(reference, actual)) return picture;
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const Pixel& was = reference.pixels[i];
-        const int difference = largestDifference(was, actual.pixels[i]);
+        const int difference = largestChannelDifference(was, actual.pixels[i]);
         const int red = difference > kFilteringNoise ? 255 : std::max<int>(dimmed(was.red), difference * 4);
         picture.pixels[i] = {static_cast<std::uint8_t>(std::min(red, 255)), dimmed(was.green), dimmed(was.blue), 255};
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/Layout.h"
+#include "support/PixelDifference.h"
 #include "support/Player.h"
 
 namespace tovaline {
@@ -12,10 +13,6 @@ Image titleIn(Size window) {
     Player player({.window = window});
     player.open(Place::Title).wait(2s);
     return player.screenshot();
-}
-
-int difference(Pixel a, Pixel b) {
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
 TEST(Window, ShowsTheScreenAsLargeAsFitsWithPlainBarsBesideIt) {
@@ -37,7 +34,7 @@ TEST(Window, ShowsTheScreenAsLargeAsFitsWithPlainBarsBesideIt) {
                 const int x = column - left;
                 const int y = row - top;
                 if (x >= 0 && x < alone.width && y >= 0 && y < alone.height) {
-                    largest = std::max(largest, difference(pixel, alone.at(x, y)));
+                    largest = std::max(largest, largestChannelDifference(pixel, alone.at(x, y)));
                 } else {
                     ++bars;
                     plainBars += pixel == Pixel::of(kBarColor);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "stagekit/BareStage.h"
+#include "support/PixelDifference.h"
 
 namespace stagekit {
 namespace {
@@ -144,10 +145,7 @@ TEST_F(Foaming, LooksAsItsBubblesDrawnOneByOne) {
     int offByAShade = 0;
     int offByMore = 0;
     for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
-        const Pixel a = flat.pixels[i];
-        const Pixel b = oneByOne.pixels[i];
-        const int most =
-            std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        const int most = largestChannelDifference(flat.pixels[i], oneByOne.pixels[i]);
         offByAShade += most > 0 ? 1 : 0;
         offByMore += most > 4 ? 1 : 0;
     }
